@@ -9,6 +9,13 @@ function(vantrel_add_library name)
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
 
+# vantrel_add_fixtures(<name> <libraries>...)
+# A library of fixtures and fakes for the tests. Includes start at tests/.
+function(vantrel_add_fixtures name)
+    vantrel_add_library(${name} PUBLIC ${ARGN} GTest::gmock)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+endfunction()
+
 # vantrel_add_tests(<name> [THREADS] LINK <libraries>...)
 # A test program of every source file in and below the current folder. THREADS has CI run it under TSan too.
 function(vantrel_add_tests name)

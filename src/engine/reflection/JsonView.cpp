@@ -1,0 +1,171 @@
+#include "engine/reflection/JsonView.h"
+
+#include "engine/base/Format.h"
+
+#include <boost/json/monotonic_resource.hpp>
+#include <boost/json/parser.hpp>
+#include <boost/json/serialize.hpp>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace Engine {
+namespace json = boost::json;
+namespace {
+
+constexpr std::size_t MaxDepth = 64;
+
+const json::value& Unwrap(const void* value) {
+    return *static_cast<const json::value*>(value);
+}
+
+[[noreturn]] void ThrowExpected(const char* wanted, JsonKind found) {
+    static constexpr const char* Names[] = {"null", "a flag", "a number", "a string", "an array", "an object"};
+    throw JsonError(Format("expected {0}, found {1}", wanted, Names[static_cast<int>(found)]));
+}
+
+[[noreturn]] void ThrowOutOfRange(JsonView number) {
+    throw JsonError(Format("{0} is out of range", number));
+}
+
+} // namespace
+
+JsonError::JsonError(const std::string& place, const std::string& problem)
+    : Error(ErrorKind::Format, place.empty() ? problem : place + ": " + problem), placeSize_(place.size()) {}
+
+JsonError JsonError::Within(std::string_view key, const Error& inner) {
+    const auto* placed = dynamic_cast<const JsonError*>(&inner);
+    const std::string message = inner.Message();
+    if (!placed || placed->placeSize_ == 0)
+        return {std::string(key), message};
+    const std::string place = message.substr(0, placed->placeSize_);
+    return {std::string(key) + (place.starts_with('[') ? "" : ".") + place, message.substr(place.size() + 2)};
+}
+
+JsonError JsonError::Within(std::size_t index, const Error& inner) {
+    return Within(Format("[{0}]", index), inner);
+}
+
+JsonKind JsonView::Kind() const {
+    switch (Unwrap(value_).kind()) {
+    case json::kind::null: return JsonKind::Null;
+    case json::kind::bool_: return JsonKind::Bool;
+    case json::kind::string: return JsonKind::String;
+    case json::kind::array: return JsonKind::Array;
+    case json::kind::object: return JsonKind::Object;
+    default: return JsonKind::Number;
+    }
+}
+
+bool JsonView::AsBool() const {
+    if (const bool* flag = Unwrap(value_).if_bool())
+        return *flag;
+    ThrowExpected("a flag", Kind());
+}
+
+std::int64_t JsonView::AsInteger(std::int64_t min, std::int64_t max) const {
+    std::int64_t result = 0;
+    if (const std::int64_t* exact = Unwrap(value_).if_int64()) {
+        result = *exact;
+    } else {
+        const double number = AsDouble();
+        if (number != std::trunc(number))
+            throw JsonError(Format("expected an integer, found {0}", number));
+        if (std::abs(number) >= 0x1p63)
+            ThrowOutOfRange(*this);
+        result = static_cast<std::int64_t>(number);
+    }
+    if (result < min || result > max)
+        ThrowOutOfRange(*this);
+    return result;
+}
+
+std::uint64_t JsonView::AsUnsigned() const {
+    const std::uint64_t* large = Unwrap(value_).if_uint64();
+    return large ? *large : static_cast<std::uint64_t>(AsInteger(0));
+}
+
+double JsonView::AsDouble() const {
+    if (Kind() != JsonKind::Number)
+        ThrowExpected("a number", Kind());
+    const auto number = Unwrap(value_).to_number<double>();
+    if (!std::isfinite(number))
+        ThrowOutOfRange(*this);
+    return number;
+}
+
+float JsonView::AsFloat() const {
+    // The shortest text of the largest float reads as a slightly larger double.
+    const double number = AsDouble();
+    if (std::abs(number) > FLT_MAX * (1 + 0x1p-25))
+        ThrowOutOfRange(*this);
+    return static_cast<float>(std::clamp<double>(number, -FLT_MAX, FLT_MAX));
+}
+
+std::string_view JsonView::AsString() const {
+    if (const json::string* text = Unwrap(value_).if_string())
+        return {text->data(), text->size()};
+    ThrowExpected("a string", Kind());
+}
+
+bool JsonView::IsWrittenAsInteger() const {
+    return Unwrap(value_).is_int64() || Unwrap(value_).is_uint64();
+}
+
+std::size_t JsonView::ElementCount() const {
+    if (const json::array* array = Unwrap(value_).if_array())
+        return array->size();
+    ThrowExpected("an array", Kind());
+}
+
+JsonView JsonView::Element(std::size_t index) const {
+    if (index >= ElementCount())
+        throw JsonError("the array is too short");
+    return JsonView(&Unwrap(value_).get_array()[index]);
+}
+
+std::size_t JsonView::MemberCount() const {
+    if (const json::object* object = Unwrap(value_).if_object())
+        return object->size();
+    ThrowExpected("an object", Kind());
+}
+
+JsonMember JsonView::Member(std::size_t index) const {
+    if (index >= MemberCount())
+        throw JsonError("the object has too few members");
+    const json::key_value_pair& member = Unwrap(value_).get_object().begin()[index];
+    return {{member.key().data(), member.key().size()}, JsonView(&member.value())};
+}
+
+std::optional<JsonView> JsonView::Find(std::string_view key) const {
+    const json::value* found = MemberCount() > 0 ? Unwrap(value_).get_object().if_contains(key) : nullptr;
+    return found ? std::optional(JsonView(found)) : std::nullopt;
+}
+
+std::string JsonView::ToString() const {
+    return json::serialize(Unwrap(value_));
+}
+
+JsonDocument::JsonDocument(std::string_view text) {
+    struct Parsed {
+        explicit Parsed(std::size_t size) : memory(size) {}
+        json::monotonic_resource memory;
+        json::value root = json::value(json::storage_ptr(&memory));
+    };
+    const auto parsed = std::make_shared<Parsed>(text.size() * 3);
+
+    json::parser parser({}, {.max_depth = MaxDepth});
+    parser.reset(&parsed->memory);
+    json::error_code error;
+    const std::size_t offset = parser.write(text.data(), text.size(), error);
+    if (error) {
+        const std::string_view before = text.substr(0, offset);
+        throw JsonError(Format("{0} at line {1}, column {2}", error.message(), std::ranges::count(before, '\n') + 1,
+                               before.size() - before.rfind('\n')));
+    }
+    parsed->root = parser.release();
+    root_ = {parsed, &parsed->root};
+}
+
+} // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+/// A call that a template writes down: a described method of a component, with at most one argument.
+///
+///     "onClick": "Close"
+///     "onClick": { "method": "OpenWindow", "argument": 4, "target": "Screens" }
+///
+/// The receiver is the first component with such a method on `target`, or else on the object that holds the binding
+/// or the nearest of its ancestors.
+class Binding {
+public:
+    /// Does nothing if the binding is empty or its receiver is gone.
+    void Invoke() const;
+
+private:
+    friend struct Codec<Binding>;
+
+    Ref<Component> receiver_;
+    const Method* method_ = nullptr;
+    Value argument_;
+};
+
+template <>
+struct Codec<Binding> {
+    static void Write(const Binding&, JsonWriter& writer) { writer.Null(); }
+    static void Read(Binding& binding, JsonView json, ReadContext& context);
+    static void Copy(Binding& to, const Binding& from, CopyContext& context);
+};
+
+} // namespace Engine
