@@ -5,7 +5,7 @@
 namespace Engine {
 namespace {
 
-constexpr int LargestShared = Atlas::PageSide / 3;
+constexpr int LargestShared = Atlas::PageSide / 4;
 constexpr int ShelfStep = 8;
 
 /// Copies `from` with its edge repeated once all round, so that filtering never reaches a neighbour.

@@ -27,7 +27,7 @@ public:
         Rect box; ///< Whatever the caller gave to `Add`.
     };
 
-    static constexpr int PageSide = 1024;
+    static constexpr int PageSide = 2048;
     static constexpr std::size_t PixelBudget = 24 << 20;
 
     const Entry* Find(const Key& key) const;

@@ -39,8 +39,8 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    Pixel* Row(int y) { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
-    const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
+    Pixel* Row(int y) { return reinterpret_cast<Pixel*>(bytes_.data()) + static_cast<std::ptrdiff_t>(y) * width_; }
+    const Pixel* Row(int y) const { return reinterpret_cast<const Pixel*>(bytes_.data()) + static_cast<std::ptrdiff_t>(y) * width_; }
 
     /// Half as wide and high, rounded up.
     Bitmap Halved() const;
@@ -48,7 +48,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    std::vector<unsigned char> bytes_; ///< Bytes are cleared in one go in unoptimised builds too; pixels are not.
 };
 
 } // namespace Engine

@@ -167,11 +167,12 @@ float Slice(const Sprite& sprite, const Rect& rect, float borderScale, Cuts& col
         const auto [least, most] = std::minmax({rect.width / size.x, rect.height / size.y});
         return std::min(most, 2 * least);
     }
-    float scale = borderScale;
-    if (const float across = border.left + border.right; across > 0)
-        scale = std::min(scale, rect.width / across);
-    if (const float up = border.bottom + border.top; up > 0)
-        scale = std::min(scale, rect.height / up);
+    // A sprite that is cut one way only scales as a whole the other way, so the ends of a bar stay round.
+    const float across = border.left + border.right;
+    const float up = border.bottom + border.top;
+    float scale = std::min(rect.width / (across > 0 ? across : size.x), rect.height / (up > 0 ? up : size.y));
+    if (across > 0 && up > 0)
+        scale = std::min(scale, borderScale);
 
     const auto cut = [scale](float low, float high, float length, float sourceLength) {
         return Cuts({low * scale / length, low / sourceLength}, {1 - high * scale / length, 1 - high / sourceLength});

@@ -10,6 +10,7 @@ namespace {
 
 /// Lets a text fit the very box that was measured for it, rounding errors and all.
 constexpr float Slack = 0.05F;
+constexpr float LeastLineHeight = 1.2F; // in ems
 constexpr float SmallestSize = 1;
 constexpr float LargestSize = 4096;
 
@@ -77,8 +78,9 @@ void TextLayout::Shape(const TextStyle& style) {
     FontLibrary& fonts = Slot<FontLibrary>();
     // Lines take their height from the font itself, so that a character from another face does not move them.
     const FontFace& face = *fonts.Find(style.font.get(), style.bold, U' ').face;
-    ascent_ = face.Ascent();
-    descent_ = face.Descent();
+    const float leading = std::max(0.0F, LeastLineHeight - face.Ascent() - face.Descent());
+    ascent_ = face.Ascent() + leading / 2;
+    descent_ = face.Descent() + leading / 2;
 
     glyphs_.clear();
     for (const Markup::Character& character : markup_.characters) {
@@ -172,7 +174,7 @@ void TextLayout::Truncate(const TextStyle& style, Vector2 room) {
     const std::size_t count = lines_.size();
     for (std::size_t i = 0; i < shown; ++i) {
         const Line line = lines_[i];
-        if (line.box.width <= room.x && !(losesLines && i + 1 == shown)) {
+        if (line.first == line.last || (line.box.width <= room.x && !(losesLines && i + 1 == shown))) {
             lines_.push_back(line);
             continue;
         }

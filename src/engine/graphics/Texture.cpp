@@ -8,11 +8,14 @@
 namespace Engine {
 namespace {
 
-constexpr std::size_t MaxSvgBytes = 256 * 1024;
-constexpr float MaxSvgSide = 1024;
+constexpr std::size_t MaxSvgBytes = 32 * 1024;
+constexpr float MaxSvgSide = 512;
 
 std::optional<Bitmap> DecodeSvg(std::string_view bytes) {
-    const std::optional<Svg> svg = bytes.size() <= MaxSvgBytes ? Svg::Parse(bytes) : std::nullopt;
+    // The work grows with shapes times pixels, and a single dashed line can ask for billions of dashes.
+    if (bytes.size() > MaxSvgBytes || bytes.find("stroke-dasharray") != std::string_view::npos)
+        return std::nullopt;
+    const std::optional<Svg> svg = Svg::Parse(bytes);
     if (!svg)
         return std::nullopt;
     const Vector2 size = svg->Size() * std::min(1.0F, MaxSvgSide / std::max(svg->Size().x, svg->Size().y));

@@ -1,0 +1,8 @@
+// For test programs that open a window. The graphics driver keeps memory in its own globals, and is unloaded with the
+// window; the leak checker then finds that memory unreachable. Keeping every library loaded ends those reports without
+// suppressing any of ours.
+#ifdef __SANITIZE_ADDRESS__
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
