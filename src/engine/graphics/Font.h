@@ -4,6 +4,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 /// A typeface installed on the system. A character that it lacks comes from another installed one, and so does every
 /// character if the family is missing.
 class Font : public Asset {
@@ -13,10 +16,7 @@ public:
 
     std::string family = DefaultFamily;
 
-    template <class Builder>
-    static void Describe(Builder& type) {
-        type.Field("family", &Font::family);
-    }
+    static void Describe(TypeBuilder<Font>& type);
 };
 
 } // namespace Engine

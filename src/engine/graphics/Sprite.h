@@ -8,6 +8,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 /// The margins of a sprite that keep their size when it is stretched, in its own units.
 struct SliceBorder {
     float left = 0;
@@ -28,6 +31,8 @@ public:
 
     /// Reads an SVG or PNG file, or throws an error of the kind `Format`.
     static std::shared_ptr<Sprite> Decode(std::string_view bytes);
+
+    static void Describe(TypeBuilder<Sprite>& type);
 
     /// In canvas units: the size that the file states.
     Vector2 Size() const { return size_; }

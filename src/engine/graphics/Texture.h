@@ -8,6 +8,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 /// A picture of a fixed size. Its pixels live in ordinary memory, so it needs no window; the renderer uploads them
 /// when they are first drawn, and frees its copy once the texture is gone.
 class Texture : public Asset {
@@ -18,8 +21,10 @@ public:
     explicit Texture(Bitmap pixels, Shrinking shrinking = Shrinking::Mipmaps);
 
     /// Reads a PNG, JPEG or SVG file that may come from anywhere. Null if it is corrupt, of another format or too
-    /// large.
+    /// large. An SVG must be small and have no dashed lines.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
+
+    static void Describe(TypeBuilder<Texture>& type);
 
     int Width() const { return pixels_.Width(); }
     int Height() const { return pixels_.Height(); }

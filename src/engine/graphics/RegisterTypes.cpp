@@ -1,0 +1,35 @@
+#include "engine/graphics/RegisterTypes.h"
+
+#include "engine/assets/AssetFile.h"
+#include "engine/graphics/Font.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
+#include "engine/reflection/TypeBuilder.h"
+
+namespace Engine {
+namespace {
+
+template <class Picture>
+std::shared_ptr<Asset> Load(std::string bytes, std::string_view) {
+    return Picture::Decode(bytes);
+}
+
+} // namespace
+
+void Font::Describe(TypeBuilder<Font>& type) {
+    type.Field("family", &Font::family);
+}
+
+void Sprite::Describe(TypeBuilder<Sprite>& type) {
+    type.Declare(AssetFile{{".svg", ".png"}, Load<Sprite>});
+}
+
+void Texture::Describe(TypeBuilder<Texture>& type) {
+    type.Declare(AssetFile{{".png", ".jpg", ".svg"}, Load<Texture>});
+}
+
+void RegisterGraphicsTypes() {
+    TypeRegistry::Add<Font, Sprite, Texture>("Engine");
+}
+
+} // namespace Engine
