@@ -57,7 +57,8 @@ Pixel Pixel::From(Color color) {
 }
 
 Bitmap::Bitmap(int width, int height)
-    : width_(width), height_(height), bytes_(sizeof(Pixel) * static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0) {}
+    : width_(width), height_(height),
+      bytes_(sizeof(Pixel) * static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0) {}
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     const bool isPng = IsPngThatFits(bytes);

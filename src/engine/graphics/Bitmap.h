@@ -40,7 +40,9 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     Pixel* Row(int y) { return reinterpret_cast<Pixel*>(bytes_.data()) + static_cast<std::ptrdiff_t>(y) * width_; }
-    const Pixel* Row(int y) const { return reinterpret_cast<const Pixel*>(bytes_.data()) + static_cast<std::ptrdiff_t>(y) * width_; }
+    const Pixel* Row(int y) const {
+        return reinterpret_cast<const Pixel*>(bytes_.data()) + static_cast<std::ptrdiff_t>(y) * width_;
+    }
 
     /// Half as wide and high, rounded up.
     Bitmap Halved() const;

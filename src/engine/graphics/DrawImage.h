@@ -14,7 +14,8 @@ enum class FillMethod { None, FromLeft, FromRight, FromBottom, FromTop, Clockwis
 struct SpritePaint {
     Color color;
     /// How large the sprite's nine-slice border is drawn; with 0 the whole sprite stretches. A border that is too large
-    /// for the rectangle shrinks, and keeps its shape; one on two opposite sides only follows the rectangle's other dimension. A radial fill is never sliced.
+    /// for the rectangle shrinks, and keeps its shape; one on two opposite sides only follows the rectangle's other
+    /// dimension. A radial fill is never sliced.
     float borderScale = 1;
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;

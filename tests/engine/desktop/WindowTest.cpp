@@ -47,7 +47,8 @@ protected:
 };
 
 TEST_F(WindowTest, PaintsUprightInOrderBlendedAndClipped) {
-    const auto redOverBlue = SpriteOf("<rect width='20' height='20' fill='#00f'/><rect width='20' height='10' fill='#f00'/>");
+    const auto redOverBlue =
+        SpriteOf("<rect width='20' height='20' fill='#00f'/><rect width='20' height='10' fill='#f00'/>");
     Paint([&](DrawList& list) {
         DrawSprite(list, redOverBlue.get(), {0, 0, 50, 100}, {});
         DrawTexture(list, std::make_shared<Texture>(redOverBlue->Rasterize(1)), {50, 0, 50, 100}, {});

@@ -147,8 +147,8 @@ TEST_F(TextLayoutTest, CaretsAndPointsLeadBackToEachOther) {
 }
 
 TEST_F(TextLayoutTest, SurvivesAnyBytesInAnyBox) {
-    const char* pieces[] = {"<b>", "</b>",  "<u>", "<size=1e30>", "</size>", "<link=a>", "</link>", "<", ">",
-                            " ",   "\n",    "-",   "word",        "\xF0",    "\x80",     "漢",      "\t"};
+    const char* pieces[] = {"<b>", "</b>", "<u>", "<size=1e30>", "</size>", "<link=a>", "</link>", "<", ">",
+                            " ",   "\n",   "-",   "word",        "\xF0",    "\x80",     "漢",      "\t"};
     const float sizes[] = {0, -5, 1, 30, 200, 1e30F, std::numeric_limits<float>::quiet_NaN()};
     std::mt19937 random(1);
     const auto pick = [&](const auto& from) { return from[random() % std::size(from)]; };
@@ -158,9 +158,9 @@ TEST_F(TextLayoutTest, SurvivesAnyBytesInAnyBox) {
         std::string text;
         for (auto count = random() % 20; count > 0; --count)
             text += pick(pieces);
-        layout.Build(text,
-                     {.size = pick(sizes), .minSize = pick(sizes), .richText = true, .wrap = flip(), .ellipsis = flip()},
-                     {0, 0, pick(sizes), pick(sizes)});
+        layout.Build(
+            text, {.size = pick(sizes), .minSize = pick(sizes), .richText = true, .wrap = flip(), .ellipsis = flip()},
+            {0, 0, pick(sizes), pick(sizes)});
         ASSERT_LE(layout.OffsetAt(layout.CaretAt(text.size() / 2).Center()), text.size());
         list.Clear({200, 200});
         DrawText(list, layout, {}, {.outlineWidth = pick(sizes)});

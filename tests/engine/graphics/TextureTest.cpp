@@ -39,8 +39,9 @@ TEST(Texture, DecodesEachFormatToPremultipliedPixels) {
     EXPECT_EQ(jpeg->Size(), (Vector2{20, 10}));
     EXPECT_NEAR(jpeg->Pixels().Row(9)[19].r, 200, 3);
 
-    const auto svg = Texture::Decode("<?xml version='1.0'?>" + SvgOf(R"(<rect x="10" y="10" width="8" height="2"/>)",
-                                                                     "stroke-width='3' fill='#00f' viewBox='10,10,8,4'"));
+    const auto svg =
+        Texture::Decode("<?xml version='1.0'?>" + SvgOf(R"(<rect x="10" y="10" width="8" height="2"/>)",
+                                                        "stroke-width='3' fill='#00f' viewBox='10,10,8,4'"));
     ASSERT_TRUE(svg);
     EXPECT_EQ(svg->Size(), (Vector2{8, 4}));
     EXPECT_EQ(svg->Pixels().Row(0)[7], (Pixel{0, 0, 255, 255}));

@@ -1,0 +1,12 @@
+#include "engine/audio/RegisterTypes.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/reflection/TypeBuilder.h"
+
+namespace Engine {
+
+void RegisterAudioTypes() {
+    TypeRegistry::Add<AudioClip, AudioSource>("Engine");
+}
+
+} // namespace Engine
