@@ -111,9 +111,27 @@ void World::DestroyAfter(SceneObject& object, float scaledSeconds) {
     timedDestructions_.push_back({&object, Time::Elapsed() + scaledSeconds});
 }
 
-void World::SayFarewell(Component& component) {
-    if (std::exchange(component.stage_, Component::Stage::Destroyed) == Component::Stage::Created)
-        RunLogged([&] { component.OnDestroy(); });
+bool World::SayFarewells() {
+    std::vector<Ref<Component>> going = doomedComponents_;
+    std::erase(going, nullptr);
+    for (const Ref<SceneObject>& object : doomedObjects_) {
+        if (object)
+            object->Visit([&](SceneObject& each) { each.Gather(going); }, true);
+    }
+
+    bool told = false;
+    for (const Ref<Component>& component : going) {
+        SceneObject& owner = component->Owner();
+        // An earlier hook may have moved the object to safety; once it has been told, no move saves it.
+        if (component->stage_ != Component::Stage::Created || !(component->removed_ || owner.IsBeingDestroyed()))
+            continue;
+        if (!component->removed_ && !std::exchange(owner.doomed_, true))
+            DestroyLater(owner);
+        component->stage_ = Component::Stage::Destroyed;
+        RunLogged([&] { component->OnDestroy(); });
+        told = true;
+    }
+    return told;
 }
 
 void World::RunDestructions() {
@@ -127,21 +145,11 @@ void World::RunDestructions() {
     routines_.Sweep();
 
     while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
+        // Everybody is told before anybody is freed, and a farewell may doom others.
+        while (SayFarewells()) {
+        }
         const std::vector<Ref<SceneObject>> objects = std::exchange(doomedObjects_, {});
         const std::vector<Ref<Component>> components = std::exchange(doomedComponents_, {});
-
-        // Everybody is told before anybody is freed.
-        std::vector<Ref<Component>> told = components;
-        for (const Ref<SceneObject>& object : objects) {
-            if (object)
-                object->Visit([&](SceneObject& each) { each.Gather(told); }, true);
-        }
-        for (const Ref<Component>& component : told) {
-            // A farewell hook may have moved the object to safety.
-            if (component && (component->removed_ || component->Owner().IsBeingDestroyed()))
-                SayFarewell(*component);
-        }
-
         routines_.Sweep();
         for (const Ref<Component>& component : components) {
             if (component)

@@ -57,7 +57,7 @@ private:
     void DestroyAfter(SceneObject& object, float scaledSeconds);
     void Send(const Action<Component&>& hook) const;
     static void RunList(std::vector<Ref<Component>>& list, Subscription subscription, void (Component::*hook)());
-    static void SayFarewell(Component& component);
+    bool SayFarewells();
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     RoutineScheduler routines_;

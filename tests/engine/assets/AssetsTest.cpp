@@ -23,7 +23,9 @@ void Describe(EnumBuilder<Size>& type) {
 struct Tuning : Asset {
     float period = 1;
     Size size = Size::Small;
-    static void Describe(TypeBuilder<Tuning>& type) { type.Field("period", &Tuning::period).Field("size", &Tuning::size); }
+    static void Describe(TypeBuilder<Tuning>& type) {
+        type.Field("period", &Tuning::period).Field("size", &Tuning::size);
+    }
 };
 
 struct Counter : Component {
@@ -100,7 +102,8 @@ TEST_F(AssetsTest, ASceneFromFilesRunsForMinutes) {
 }
 
 TEST_F(AssetsTest, ATemplateAddsRemovesAndReordersOnTopOfItsBase) {
-    WriteAsset("Plain.json", R"({"base": "Machine", "components": {"Spawner": null, "Counter": {}, "Counter#2": {"total": 2}},
+    WriteAsset("Plain.json",
+               R"({"base": "Machine", "components": {"Spawner": null, "Counter": {}, "Counter#2": {"total": 2}},
                                  "children": [{"name": "Twin"}, {"name": "Twin", "index": 0}]})");
     const Ref<SceneObject> root = Resources::Load<SceneObject>("Plain");
     EXPECT_FALSE(root->GetComponent<Spawner>());
@@ -170,8 +173,8 @@ TEST_F(AssetsTest, TheFirstFolderWinsAndNoPathLeadsOut) {
     EXPECT_EQ(Resources::Load<Asset>("Texts/a"), texts[1]);
     EXPECT_FALSE(Resources::Load<Tuning>("Toy"));
 
-    for (const std::string& path : std::vector<std::string>{"../secret", "Texts/../../secret", folder.Path("secret"),
-                                                            "link", {"Texts/a.txt\0", 12}})
+    for (const std::string& path : std::vector<std::string>{
+             "../secret", "Texts/../../secret", folder.Path("secret"), "link", {"Texts/a.txt\0", 12}})
         EXPECT_FALSE(Resources::Load<TextAsset>(path)) << path;
     EXPECT_TRUE(Resources::List("..").empty());
 }
