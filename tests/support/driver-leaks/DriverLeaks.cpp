@@ -5,4 +5,9 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// Under a real display, SDL also talks to the session bus, whose client library never frees a buffer.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libdbus-1.so";
+}
 #endif
