@@ -1,9 +1,11 @@
 #include "QuenvarFramework.Core/Promises/Dispatcher.h"
 
+#include "QuenvarFramework.Core/Promises/Promise.h"
 #include "engine/base/Log.h"
-#include "engine/base/Slot.h"
+#include "engine/net/WorkerPool.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
 
-#include <future>
 #include <mutex>
 #include <thread>
 
@@ -18,6 +20,7 @@ struct Backlog {
         spare.reserve(Capacity);
     }
 
+    Ref<SceneObject> instance;
     std::atomic<std::thread::id> mainThread;
     std::atomic<bool> queued = false;
     std::mutex mutex;
@@ -25,18 +28,28 @@ struct Backlog {
     std::vector<Action<>> spare; ///< The emptied list of the last batch.
 };
 
-/// Destroying it waits for the actions that are still running.
-struct Workers {
-    std::mutex mutex;
-    std::vector<std::future<void>> running;
+class DispatcherStep : public Component {
+    void OnFrame() override { Dispatcher::Process(); }
 };
 
 } // namespace
 
+void Dispatcher::Describe(TypeBuilder<Dispatcher>& type) {
+    type.Declare(LoadHook{[] {
+        Initialize();
+        Promise<>::Init();
+    }});
+}
+
 void Dispatcher::Initialize() {
     // In this order, so that the backlog outlasts the workers that post to it.
-    Slot<Backlog>();
-    Slot<Workers>();
+    Backlog& backlog = Slot<Backlog>();
+    Slot<WorkerPool>();
+    if (backlog.instance)
+        return;
+    backlog.instance = SceneObject::Create("Dispatcher");
+    backlog.instance->KeepAcrossScenes();
+    backlog.instance->AddComponent<DispatcherStep>();
 }
 
 bool Dispatcher::IsOnMainThread() {
@@ -52,12 +65,7 @@ void Dispatcher::RunOnMainThread(Action<> action) {
 }
 
 void Dispatcher::RunAsync(Action<> action) {
-    Workers& workers = Slot<Workers>();
-    const std::lock_guard lock(workers.mutex);
-    std::erase_if(workers.running, [](const std::future<void>& work) {
-        return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    workers.running.push_back(std::async(std::launch::async, [action = std::move(action)] { RunLogged(action); }));
+    Slot<WorkerPool>().Post(std::move(action));
 }
 
 void Dispatcher::Process() {

@@ -2,12 +2,19 @@
 
 #include "QuenvarFramework.Core/EngineNames.h"
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace QuenvarFramework {
 
 /// The way onto the engine's main thread: what any thread posts runs there in the next frame, in the order of posting.
 class Dispatcher {
 public:
     Dispatcher() = delete;
+
+    static void Describe(TypeBuilder<Dispatcher>& type);
 
     /// Makes the scene object "Dispatcher", unless it exists. Call it on the main thread, before other threads post.
     static void Initialize();

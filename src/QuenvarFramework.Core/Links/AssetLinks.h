@@ -1,0 +1,14 @@
+#pragma once
+
+#include "QuenvarFramework.Core/Links/LinkTo.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
+
+namespace QuenvarFramework {
+
+class AudioClipLink : public LinkTo<AudioClip> {};
+class SpriteLink : public LinkTo<Sprite> {};
+class Texture2DLink : public LinkTo<Texture> {};
+
+} // namespace QuenvarFramework
