@@ -40,7 +40,8 @@ public:
     static void Unload();
 
     /// A second call only returns the promise again.
-    IPromise<> Init(Ref<IBoot> boot, Ref<ILogger> logger, std::shared_ptr<IModuleFactory> moduleFactory, bool debugMode);
+    IPromise<> Init(Ref<IBoot> boot, Ref<ILogger> logger, std::shared_ptr<IModuleFactory> moduleFactory,
+                    bool debugMode);
 
     IPromise<> Ready() const override { return InitPromise(); }
     Ref<IBoot> Boot() const override { return boot_; }
@@ -117,7 +118,8 @@ public:
                              bool debugMode) {
         if (Core())
             return InitPromise();
-        return Install(std::make_shared<M>()).Init(std::move(boot), std::move(logger), std::move(moduleFactory), debugMode);
+        return Install(std::make_shared<M>())
+            .Init(std::move(boot), std::move(logger), std::move(moduleFactory), debugMode);
     }
 
     /// Throws if there is no such application.

@@ -114,12 +114,13 @@ void App<>::InitEntry(const EntryPtr& entry, const Promise<Ref<IModule>>& result
         if (debugMode_ && module)
             Logger().Log(Format("{0} initialized", InstanceOf(*module).type->FullName()));
     }));
-    started.Catch(Guard(this, [this, result, registered = entry->initPromise, link = entry->link](const ErrorPtr& error) {
-        Logger().LogException(error);
-        registered.Reject(error);
-        Logger().LogError(Format(UnresolvedDependencies, link));
-        result.Reject(error);
-    }));
+    started.Catch(
+        Guard(this, [this, result, registered = entry->initPromise, link = entry->link](const ErrorPtr& error) {
+            Logger().LogException(error);
+            registered.Reject(error);
+            Logger().LogError(Format(UnresolvedDependencies, link));
+            result.Reject(error);
+        }));
 }
 
 } // namespace QuenvarFramework

@@ -33,7 +33,8 @@ protected:
     virtual void OnMainSceneLoaded() {}
 
     virtual IPromise<bool> LoadMainScene() {
-        const auto load = mainScene_.HasValue() ? Scenes::LoadAsync(mainScene_.ToString(), SceneMode::Additive) : nullptr;
+        const auto load =
+            mainScene_.HasValue() ? Scenes::LoadAsync(mainScene_.ToString(), SceneMode::Additive) : nullptr;
         if (!load)
             return Promise<bool>::Resolved(true);
         const auto result = Promise<bool>::Create();
