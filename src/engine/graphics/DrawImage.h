@@ -11,6 +11,10 @@ namespace Engine {
 /// Which way a partly filled picture grows. The radial fills start at twelve o'clock.
 enum class FillMethod { None, FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
 
+template <class E>
+class EnumBuilder;
+void Describe(EnumBuilder<FillMethod>& type);
+
 struct SpritePaint {
     Color color;
     /// How large the sprite's nine-slice border is drawn; with 0 the whole sprite stretches. A border that is too large

@@ -15,6 +15,11 @@ class FontFace;
 enum class HorizontalAlignment { Left, Center, Right };
 enum class VerticalAlignment { Top, Middle, Bottom };
 
+template <class E>
+class EnumBuilder;
+void Describe(EnumBuilder<HorizontalAlignment>& type);
+void Describe(EnumBuilder<VerticalAlignment>& type);
+
 /// Everything that decides where the glyphs of a text go. Sizes are in the units of the box.
 struct TextStyle {
     std::shared_ptr<Font> font; ///< Null for the default font.

@@ -66,4 +66,21 @@ void Codec<Binding>::Copy(Binding& to, const Binding& from, CopyContext& context
     }
 }
 
+void Bindings::Invoke() const {
+    for (const Binding& binding : list)
+        binding.Invoke();
+}
+
+void Codec<Bindings>::Read(Bindings& bindings, JsonView json, ReadContext& context) {
+    bindings.list.clear();
+    if (json.Kind() == JsonKind::Array)
+        Codec<std::vector<Binding>>::Read(bindings.list, json, context);
+    else
+        Codec<Binding>::Read(bindings.list.emplace_back(), json, context);
+}
+
+void Codec<Bindings>::Copy(Bindings& to, const Bindings& from, CopyContext& context) {
+    Codec<std::vector<Binding>>::Copy(to.list, from.list, context);
+}
+
 } // namespace Engine

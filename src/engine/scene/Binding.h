@@ -31,4 +31,18 @@ struct Codec<Binding> {
     static void Copy(Binding& to, const Binding& from, CopyContext& context);
 };
 
+/// A list of one binding may be written without its brackets.
+struct Bindings {
+    void Invoke() const;
+
+    std::vector<Binding> list;
+};
+
+template <>
+struct Codec<Bindings> {
+    static void Write(const Bindings&, JsonWriter& writer) { writer.Null(); }
+    static void Read(Bindings& bindings, JsonView json, ReadContext& context);
+    static void Copy(Bindings& to, const Bindings& from, CopyContext& context);
+};
+
 } // namespace Engine
