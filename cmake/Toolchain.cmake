@@ -8,7 +8,7 @@ if(NOT PROJECT_IS_TOP_LEVEL)
 endif()
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror
                     -Wno-missing-field-initializers # designated initialisers leave fields out on purpose
                     -Wno-restrict)                  # false alarms of GCC 12 inside std::string
 

@@ -73,6 +73,10 @@ std::optional<double> ParseDouble(std::string_view text) {
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
+int Utf16Length(std::string_view text) {
+    return static_cast<int>(utf8::utf8to16(RepairUtf8(text)).size());
+}
+
 std::string RepairUtf8(std::string_view text) {
     std::string result;
     while (true) {

@@ -27,6 +27,9 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
+/// How many 16-bit units the text would take: one for most characters, two for an emoji.
+int Utf16Length(std::string_view text);
+
 /// `text` with every byte sequence that is not UTF-8 replaced by U+FFFD.
 std::string RepairUtf8(std::string_view text);
 

@@ -1,0 +1,28 @@
+#include "QuenvarFramework.Utils/RegisterTypes.h"
+
+#include "QuenvarFramework.Utils/Animations/Rotator.h"
+#include "QuenvarFramework.Utils/Lists/ElementSet.h"
+#include "QuenvarFramework.Utils/Widgets/LocalizedText.h"
+#include "QuenvarFramework.Utils/Widgets/SimpleToggle.h"
+#include "QuenvarFramework.Utils/Windows/DialogWindow.h"
+#include "QuenvarFramework.Utils/Windows/EnterTextWindow.h"
+#include "QuenvarFramework.Utils/Windows/LanguageSelectorWindow.h"
+#include "QuenvarFramework.Utils/Windows/PopUpMessage.h"
+#include "QuenvarFramework.Utils/Windows/PopUpWindow.h"
+#include "QuenvarFramework.Utils/Windows/ProcessWindow.h"
+#include "QuenvarFramework.Utils/Windows/WindowCover.h"
+#include "QuenvarFramework.Windows/RegisterTypes.h"
+
+namespace QuenvarFramework {
+
+void RegisterUtilsTypes() {
+    RegisterWindowsTypes();
+    constexpr std::string_view library = "QuenvarFramework.Utils";
+    TypeRegistry::Add<Rotator>(library);
+    TypeRegistry::Add<Element, ElementSet>(library);
+    TypeRegistry::Add<LocalizedText, SimpleToggle>(library);
+    TypeRegistry::Add<LanguageSelectorWindow, LanguageButton>(library);
+    TypeRegistry::Add<PopUpWindow, PopUpMessage, DialogWindow, EnterTextWindow, ProcessWindow, WindowCover>(library);
+}
+
+} // namespace QuenvarFramework
