@@ -1,5 +1,7 @@
 #include "QuenvarFramework.Utils/RegisterTypes.h"
 
+#include "QuenvarFramework.Utils/Animations/BounceAnimation.h"
+#include "QuenvarFramework.Utils/Animations/ButtonClickBounce.h"
 #include "QuenvarFramework.Utils/Animations/Rotator.h"
 #include "QuenvarFramework.Utils/Lists/ElementSet.h"
 #include "QuenvarFramework.Utils/Widgets/LocalizedText.h"
@@ -18,7 +20,7 @@ namespace QuenvarFramework {
 void RegisterUtilsTypes() {
     RegisterWindowsTypes();
     constexpr std::string_view library = "QuenvarFramework.Utils";
-    TypeRegistry::Add<Rotator>(library);
+    TypeRegistry::Add<BounceAnimation, ButtonClickBounce, Rotator>(library);
     TypeRegistry::Add<Element, ElementSet>(library);
     TypeRegistry::Add<LocalizedText, SimpleToggle>(library);
     TypeRegistry::Add<LanguageSelectorWindow, LanguageButton>(library);
