@@ -10,4 +10,9 @@ extern "C" int dlclose(void*) {
 extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
     return "leak:libdbus-1.so";
 }
+
+// GCC 12's leak checker guesses the bounds of a loaded library's thread-local block, and crashes when it guesses wrong.
+extern "C" const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier)
+    return "intercept_tls_get_addr=0";
+}
 #endif
