@@ -3,6 +3,7 @@
 #include "engine/base/Text.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace Engine {
 
@@ -18,6 +19,18 @@ std::string UrlEncode(std::string_view text) {
             encoded += {'%', Hex[byte / 16], Hex[byte % 16]};
     }
     return encoded;
+}
+
+std::string UrlDecode(std::string_view text) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned char byte = 0;
+        const char* digits = text.data() + i + 1;
+        const bool escaped = text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2;
+        result += escaped ? static_cast<char>(byte) : text[i];
+        i += escaped ? 2 : 0;
+    }
+    return result;
 }
 
 bool IsWebAddress(std::string_view url) {

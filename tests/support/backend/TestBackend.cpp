@@ -1,0 +1,31 @@
+#include "support/backend/TestBackend.h"
+
+#include "engine/base/Time.h"
+#include "engine/scene/Runtime.h"
+#include "platform/backend/BackendClient.h"
+
+namespace Support {
+using namespace Engine;
+
+TestBackend::TestBackend() {
+    Start();
+}
+
+void TestBackend::Start() {
+    server_.emplace(DevBackend::Options{
+        .port = port_,
+        .database = folder_.Path("backend.sqlite"),
+        .clock = [this] { return unixSeconds_ + clockOffset; },
+        .random = [this](int count) { return nextRandom >= 0 ? nextRandom % count : static_cast<int>(chance_() % count); }});
+    port_ = server_->Port();
+}
+
+Ref<FakeHttp> TestBackend::Attach() {
+    const auto followClock = [this] { unixSeconds_ = Time::UtcNow().UnixSeconds(); };
+    followClock();
+    Runtime::Current().On(FramePhase::Answers).Subscribe(Guard(this, followClock));
+    Slot<Platform::BackendSettings>().address = "http://127.0.0.1:" + std::to_string(port_);
+    return &Provide<HttpTransport, FakeHttp>();
+}
+
+} // namespace Support
