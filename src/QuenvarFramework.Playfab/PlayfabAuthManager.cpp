@@ -85,7 +85,9 @@ IPromise<std::string> PlayfabAuthManager::GetAdvertisingId() {
         LogOnMainThread("Cannot get Advertising Identifier: " + advertising.error);
         answer.Resolve(Slot<Device>().UniqueId());
     }));
-    GetApp()->Timer()->WaitForUnscaled(AdvertisingIdTimeout).Done([timeout] { timeout.Resolve(Slot<Device>().UniqueId()); });
+    GetApp()->Timer()->WaitForUnscaled(AdvertisingIdTimeout).Done([timeout] {
+        timeout.Resolve(Slot<Device>().UniqueId());
+    });
     return Promise<std::string>::Race(answer, timeout);
 }
 
@@ -111,18 +113,20 @@ IPromise<CloudActionResult> PlayfabAuthManager::LoginWithCustomId(const std::str
     const auto login = Promise<CloudActionResult>::Create();
     LogOnMainThread(Format("Trying to log into playfab with id '{0}'...Create account: {1}", Masked, createAccount));
     CallBackend(LoginWithCustomIdRequest{TitleId(), id, createAccount, LoginInfo},
-                Guard(this, [this, id, login](const LoginResult& answer) {
-                    loggedInCustomId_ = id;
-                    ProcessProfile(answer.infoResultPayload ? &*answer.infoResultPayload : nullptr, login);
-                    LogOnMainThread(Format("Logged in using custom device id: new account: {0}, '{1}'. json: {2}",
-                                           answer.newlyCreated, Masked, ToJson(answer)));
-                }),
+                Guard(this,
+                      [this, id, login](const LoginResult& answer) {
+                          loggedInCustomId_ = id;
+                          ProcessProfile(answer.infoResultPayload ? &*answer.infoResultPayload : nullptr, login);
+                          LogOnMainThread(Format("Logged in using custom device id: new account: {0}, '{1}'. json: {2}",
+                                                 answer.newlyCreated, Masked, ToJson(answer)));
+                      }),
                 Guard(this, [this, login](const BackendError& error) {
                     LogOnMainThread(Format("Login using custom device id failed: {0}", error.CodeName()));
                     connected_.SetValue(false);
                     const bool unknownAccount = error.code == BackendErrorCode::AccountNotFound ||
                                                 error.code == BackendErrorCode::AccountDeleted;
-                    login.Resolve(unknownAccount ? CloudActionResult::AccountNotFound : CloudActionResult::UnknownError);
+                    login.Resolve(unknownAccount ? CloudActionResult::AccountNotFound
+                                                 : CloudActionResult::UnknownError);
                 }));
 
     // An answer that comes after this still takes effect; only the caller has stopped waiting.
@@ -172,14 +176,16 @@ IPromise<SetDisplayNameResult> PlayfabAuthManager::SetDisplayName(const std::str
         return Promise<SetDisplayNameResult>::Rejected(MakeError("Not connected"));
     const auto result = Promise<SetDisplayNameResult>::Create();
     const ErrorPtr refusal = Slot<BackendClient>().Send(
-        UpdateUserTitleDisplayNameRequest{name}, Guard(this, [this, result](const UpdateUserTitleDisplayNameResult& answer) {
-            LogOnMainThread("DisplayName changed: " + ToJson(answer));
-            if (profile_) {
-                profile_->SetName(answer.displayName);
-                profileChanged_.Raise(Profile());
-            }
-            result.Resolve(SetDisplayNameResult::Success);
-        }),
+        UpdateUserTitleDisplayNameRequest{name},
+        Guard(this,
+              [this, result](const UpdateUserTitleDisplayNameResult& answer) {
+                  LogOnMainThread("DisplayName changed: " + ToJson(answer));
+                  if (profile_) {
+                      profile_->SetName(answer.displayName);
+                      profileChanged_.Raise(Profile());
+                  }
+                  result.Resolve(SetDisplayNameResult::Success);
+              }),
         Guard(this, [this, result](const BackendError& error) {
             LogOnMainThread(Format("Error trying to set DisplayName: {0}", error.CodeName()));
             result.Resolve(SetDisplayNameResult::UnknownError);
@@ -191,10 +197,12 @@ IPromise<SetDisplayNameResult> PlayfabAuthManager::SetDisplayName(const std::str
 
 IPromise<> PlayfabAuthManager::LinkNewCustomId(const std::string& newId) {
     const auto result = Promise<>::Create();
-    CallBackend(LinkCustomIdRequest{newId}, Guard(this, [this, newId, result](const EmptyResult&) {
-                    loggedInCustomId_ = newId;
-                    result.Resolve();
-                }),
+    CallBackend(LinkCustomIdRequest{newId},
+                Guard(this,
+                      [this, newId, result](const EmptyResult&) {
+                          loggedInCustomId_ = newId;
+                          result.Resolve();
+                      }),
                 RejectWithMessage(result));
     return result;
 }
@@ -203,7 +211,8 @@ IPromise<PlayerProfile> PlayfabAuthManager::GetProfile(const std::string& player
     const auto result = Promise<PlayerProfile>::Create();
     CallBackend(
         GetPlayerProfileRequest{playerId},
-        [result](const GetPlayerProfileResult& answer) { result.Resolve(answer.playerProfile); }, RejectWithMessage(result));
+        [result](const GetPlayerProfileResult& answer) { result.Resolve(answer.playerProfile); },
+        RejectWithMessage(result));
     return result;
 }
 

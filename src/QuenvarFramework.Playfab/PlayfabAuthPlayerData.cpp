@@ -35,10 +35,12 @@ void ParseSave(const std::string& text, const Type& type, const SavePromise& res
 
 IPromise<> PlayfabAuthManager::UploadData(const std::string& key, const std::string& data) {
     const auto result = Promise<>::Create();
-    CallBackend(UpdateUserDataRequest{{{key, data}}, "Public"}, Guard(this, [this, result](const UpdateUserDataResult& answer) {
-                    LogOnMainThread("data saved: " + ToJson(answer));
-                    result.Resolve();
-                }),
+    CallBackend(UpdateUserDataRequest{{{key, data}}, "Public"},
+                Guard(this,
+                      [this, result](const UpdateUserDataResult& answer) {
+                          LogOnMainThread("data saved: " + ToJson(answer));
+                          result.Resolve();
+                      }),
                 Guard(this, [this, result](const BackendError& error) {
                     LogOnMainThread("data saving error: " + error.message);
                     result.Reject(MakeError(error.message));
@@ -48,12 +50,14 @@ IPromise<> PlayfabAuthManager::UploadData(const std::string& key, const std::str
 
 IPromise<std::string> PlayfabAuthManager::GetData(const std::string& key) {
     const auto result = Promise<std::string>::Create();
-    CallBackend(GetUserDataRequest{{key}}, Guard(this, [this, key, result](const GetUserDataResult& answer) {
-                    if (const auto found = answer.data.find(key); found != answer.data.end())
-                        return result.Resolve(found->second.value);
-                    LogOnMainThread("Cannot get data: " + key);
-                    result.Reject(MakeError(ErrorKind::NotFound, "Cannot get data with key " + key));
-                }),
+    CallBackend(GetUserDataRequest{{key}},
+                Guard(this,
+                      [this, key, result](const GetUserDataResult& answer) {
+                          if (const auto found = answer.data.find(key); found != answer.data.end())
+                              return result.Resolve(found->second.value);
+                          LogOnMainThread("Cannot get data: " + key);
+                          result.Reject(MakeError(ErrorKind::NotFound, "Cannot get data with key " + key));
+                      }),
                 Guard(this, [this, result](const BackendError& error) {
                     LogOnMainThread("Cannot get data: " + error.message);
                     result.Reject(MakeError(error.message));
@@ -69,8 +73,9 @@ IPromise<std::shared_ptr<ICloudSave>> PlayfabAuthManager::DownloadSaveData(const
     if (!LoggedIn())
         return SavePromise::Rejected(MakeError(NotLoggedIn));
     const auto result = SavePromise::Create();
-    GetData(SaveDataKey).Then([&type, result](const std::string& text) { ParseSave(text, type, result); },
-                              [result](const ErrorPtr& error) { result.Reject(error); });
+    GetData(SaveDataKey)
+        .Then([&type, result](const std::string& text) { ParseSave(text, type, result); },
+              [result](const ErrorPtr& error) { result.Reject(error); });
     return result;
 }
 
@@ -90,19 +95,22 @@ IPromise<std::shared_ptr<ICloudSave>> PlayfabAuthManager::GetSaveRecord(const Ty
 
     const auto result = SavePromise::Create();
     const auto playLocal = [local, result](const ErrorPtr&) { result.Resolve(local.Share<ICloudSave>()); };
-    Login().Then(Guard(this, [this, local, isFresh, result, playLocal](CloudActionResult login) {
-                     isFresh && login == CloudActionResult::Success ? RestoreCloudSave(local, result) : playLocal(nullptr);
-                 }),
+    Login().Then(Guard(this,
+                       [this, local, isFresh, result, playLocal](CloudActionResult login) {
+                           isFresh&& login == CloudActionResult::Success ? RestoreCloudSave(local, result)
+                                                                         : playLocal(nullptr);
+                       }),
                  playLocal);
     return result;
 }
 
 void PlayfabAuthManager::RestoreCloudSave(const Value& fresh, const SavePromise& result) {
     const Type& type = *fresh.Get().type;
-    DownloadSaveData(type).Then(Guard(this, [this, &type, result](const std::shared_ptr<ICloudSave>& save) {
-                                    GetApp()->Serializator()->Serialize(InstanceOf(*save), type, true);
-                                    result.Resolve(save);
-                                }),
+    DownloadSaveData(type).Then(Guard(this,
+                                      [this, &type, result](const std::shared_ptr<ICloudSave>& save) {
+                                          GetApp()->Serializator()->Serialize(InstanceOf(*save), type, true);
+                                          result.Resolve(save);
+                                      }),
                                 Guard(this, [this, fresh, result](const ErrorPtr& error) {
                                     // After any other failure there may well be a cloud save, which must stay.
                                     if (error->Kind() == ErrorKind::NotFound)
@@ -115,7 +123,8 @@ void PlayfabAuthManager::OpenWebInterface() {
     const std::string& name = Config().hostName.empty() ? host_ : Config().hostName;
     GetApp()
         ->WindowsManager()
-        ->Show<PopUpWindow>("You are about to leave the game to <b>" + name + "</b>. If you agree, press 'Okay' to proceed.")
+        ->Show<PopUpWindow>("You are about to leave the game to <b>" + name +
+                            "</b>. If you agree, press 'Okay' to proceed.")
         ->OnOkay(Bind(this, &PlayfabAuthManager::OpenWebLink));
 }
 
@@ -125,7 +134,8 @@ void PlayfabAuthManager::OpenWebLink() {
     std::string link = host_ + "/user?";
     if (cipher.IsSet() && !loggedInCustomId_.empty())
         link += "id=" + SecurityUtil::Encrypt(loggedInCustomId_, cipher) + "&";
-    link += "titleId=" + UrlEncode(TitleId()) + "&platform=" + (device.GetPlatform() == DevicePlatform::IPhone ? "ios" : "android");
+    link += "titleId=" + UrlEncode(TitleId()) +
+            "&platform=" + (device.GetPlatform() == DevicePlatform::IPhone ? "ios" : "android");
     device.OpenLink(link);
     userOpenedWebInterface_.Raise();
 }

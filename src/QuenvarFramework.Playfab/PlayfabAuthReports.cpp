@@ -49,7 +49,9 @@ struct AdReportResponse {
 struct ReportReferrerResponse {
     int code = 0;
 
-    static void Describe(TypeBuilder<ReportReferrerResponse>& type) { type.Field("code", &ReportReferrerResponse::code); }
+    static void Describe(TypeBuilder<ReportReferrerResponse>& type) {
+        type.Field("code", &ReportReferrerResponse::code);
+    }
 };
 
 /// Nobody waits for a report, and one that fails is not sent again.
@@ -71,12 +73,14 @@ void PlayfabAuthManager::ListenToAds() {
 
 void PlayfabAuthManager::ReportRewardedAd(const std::string& placement) {
     if (profile_)
-        Send<AdReportResponse>(*GetApp(), "ReportRewardedAd", RewardedAdReport{profile_->Id(), placement, loggedInCustomId_});
+        Send<AdReportResponse>(*GetApp(), "ReportRewardedAd",
+                               RewardedAdReport{profile_->Id(), placement, loggedInCustomId_});
 }
 
 void PlayfabAuthManager::ReportInterstitialAd() {
     if (profile_)
-        Send<AdReportResponse>(*GetApp(), "ReportInterstitialAd", InterstitialAdReport{profile_->Id(), loggedInCustomId_});
+        Send<AdReportResponse>(*GetApp(), "ReportInterstitialAd",
+                               InterstitialAdReport{profile_->Id(), loggedInCustomId_});
 }
 
 void PlayfabAuthManager::ReportInstallReferrer() {

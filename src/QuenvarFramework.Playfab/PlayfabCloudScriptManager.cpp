@@ -45,17 +45,19 @@ bool PlayfabCloudScriptManager::EnableDebugLog() const {
     return Slot<Device>().IsEditor();
 }
 
-IPromise<CloudScriptResult<Value>> PlayfabCloudScriptManager::RunScript(const Type& replyType, const std::string& method,
-                                                                        const RawJson& args, bool /*logStreamEvent*/,
+IPromise<CloudScriptResult<Value>> PlayfabCloudScriptManager::RunScript(const Type& replyType,
+                                                                        const std::string& method, const RawJson& args,
+                                                                        bool /*logStreamEvent*/,
                                                                         bool executeLatestRevision) {
     const auto result = Promise<CloudScriptResult<Value>>::Create();
     const ErrorPtr refusal = Slot<BackendClient>().Send(
         ExecuteCloudScriptRequest{method, args, false, executeLatestRevision ? "Latest" : "Live"},
-        Guard(this, [this, &replyType, result](const ExecuteCloudScriptResult& answer) {
-            if (LogsEnabled())
-                Log("Cloud Script Call Response: " + ToJson(answer));
-            result.Resolve(ReadAnswer(answer, replyType));
-        }),
+        Guard(this,
+              [this, &replyType, result](const ExecuteCloudScriptResult& answer) {
+                  if (LogsEnabled())
+                      Log("Cloud Script Call Response: " + ToJson(answer));
+                  result.Resolve(ReadAnswer(answer, replyType));
+              }),
         Guard(this, [this, method, result](const BackendError& error) {
             Log(Format("Cloud Script Call Error - {0}: {1}", method, error.CodeName()));
             const bool unavailable = error.code == BackendErrorCode::ServiceUnavailable;

@@ -115,12 +115,14 @@ IPromise<std::optional<std::string>> PlayfabConfigManager::Fetch(const Type& typ
 }
 
 void PlayfabConfigManager::RequestTitleData(const std::string& key, const Promise<std::optional<std::string>>& result) {
-    CallBackend(GetTitleDataRequest{{key}}, Guard(this, [this, key, result](const GetTitleDataResult& answer) {
-                    if (const auto found = answer.data.find(key); found != answer.data.end())
-                        return result.Resolve(found->second);
-                    Log("Cannot get title data with key " + key);
-                    result.Resolve(std::nullopt);
-                }),
+    CallBackend(GetTitleDataRequest{{key}},
+                Guard(this,
+                      [this, key, result](const GetTitleDataResult& answer) {
+                          if (const auto found = answer.data.find(key); found != answer.data.end())
+                              return result.Resolve(found->second);
+                          Log("Cannot get title data with key " + key);
+                          result.Resolve(std::nullopt);
+                      }),
                 Guard(this, [this, result](const BackendError& error) {
                     Log(error.message);
                     result.Resolve(std::nullopt);

@@ -9,7 +9,8 @@ namespace QuenvarFramework {
 
 void RegisterPlayfabTypes() {
     RegisterUtilsTypes();
-    TypeRegistry::Add<PlayfabAuthManager, PlayfabConfig, PlayfabProfile, PlayfabCloudScriptManager, PlayfabConfigManager, PlayfabConfigManagerConfig>("QuenvarFramework.Playfab");
+    TypeRegistry::Add<PlayfabAuthManager, PlayfabConfig, PlayfabProfile, PlayfabCloudScriptManager,
+                      PlayfabConfigManager, PlayfabConfigManagerConfig>("QuenvarFramework.Playfab");
 }
 
 } // namespace QuenvarFramework

@@ -20,8 +20,10 @@ IPromise<> WalletManager::GetInitPromise() {
 }
 
 IPromise<> WalletManager::Refresh() {
-    return GetApp()->GetModule<ICloudScriptManager>()->ExecuteCloudScript<Wallet>("GetWallet", RawJson{"{}"}).Then(
-        Guard(this, [this](const CloudScriptResult<Wallet>& result) {
+    return GetApp()
+        ->GetModule<ICloudScriptManager>()
+        ->ExecuteCloudScript<Wallet>("GetWallet", RawJson{"{}"})
+        .Then(Guard(this, [this](const CloudScriptResult<Wallet>& result) {
             if (result.code == CloudScriptResponseCode::OK) {
                 wallet_ = result.reply;
                 Store();

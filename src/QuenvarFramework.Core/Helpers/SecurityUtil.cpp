@@ -37,7 +37,8 @@ std::string Aes(std::string_view input, const Cipher& cipher, bool encrypt) {
     std::string output(input.size() + BlockSize, '\0');
     int size = 0;
     int tail = 0;
-    Check(context && EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, derived, derived + KeySize, encrypt) &&
+    Check(context &&
+          EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, derived, derived + KeySize, encrypt) &&
           EVP_CipherUpdate(context.get(), Out(output), &size, In(input), static_cast<int>(input.size())) &&
           EVP_CipherFinal_ex(context.get(), Out(output) + size, &tail));
     output.resize(size + tail);

@@ -41,7 +41,7 @@ HttpTransferPtr HttpTransport::Send(HttpRequest request, Handler onResponse) {
 bool HttpTransport::WaitForResponses(double seconds) {
     std::unique_lock lock(mutex_);
     return arrived_.wait_for(lock, std::chrono::duration<double>(seconds),
-                             [this] { return arrivals_.size() >= handlers_.size(); });
+                             [this] { return arrivals_.size() + Withheld() >= handlers_.size(); });
 }
 
 void HttpTransport::Finish(HttpTransferPtr transfer, HttpResponse response) {

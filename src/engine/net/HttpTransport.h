@@ -38,6 +38,9 @@ protected:
     /// Begins a request that has been found fit to send. It must not block.
     virtual void Start(const HttpTransferPtr& transfer) = 0;
 
+    /// How many requests are waiting for simulated time to pass; `WaitForResponses` does not wait for those.
+    virtual std::size_t Withheld() const { return 0; }
+
     /// Ends a request, once, on any thread; also inside `Start`.
     void Finish(HttpTransferPtr transfer, HttpResponse response);
 

@@ -26,7 +26,8 @@ std::string UrlDecode(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         unsigned char byte = 0;
         const char* digits = text.data() + i + 1;
-        const bool escaped = text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2;
+        const bool escaped =
+            text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2;
         result += escaped ? static_cast<char>(byte) : text[i];
         i += escaped ? 2 : 0;
     }

@@ -7,11 +7,16 @@ namespace Platform {
 using Engine::TypeBuilder;
 
 void LoginWithCustomIdRequest::Describe(TypeBuilder<LoginWithCustomIdRequest>& type) {
-    type.Field("TitleId", &LoginWithCustomIdRequest::titleId).Field("CustomId", &LoginWithCustomIdRequest::customId).Field("CreateAccount", &LoginWithCustomIdRequest::createAccount).Field("InfoRequestParameters", &LoginWithCustomIdRequest::infoRequestParameters);
+    type.Field("TitleId", &LoginWithCustomIdRequest::titleId)
+        .Field("CustomId", &LoginWithCustomIdRequest::customId)
+        .Field("CreateAccount", &LoginWithCustomIdRequest::createAccount)
+        .Field("InfoRequestParameters", &LoginWithCustomIdRequest::infoRequestParameters);
 }
 
 void LoginWithFacebookRequest::Describe(TypeBuilder<LoginWithFacebookRequest>& type) {
-    type.Field("TitleId", &LoginWithFacebookRequest::titleId).Field("AccessToken", &LoginWithFacebookRequest::accessToken).Field("InfoRequestParameters", &LoginWithFacebookRequest::infoRequestParameters);
+    type.Field("TitleId", &LoginWithFacebookRequest::titleId)
+        .Field("AccessToken", &LoginWithFacebookRequest::accessToken)
+        .Field("InfoRequestParameters", &LoginWithFacebookRequest::infoRequestParameters);
 }
 
 void LinkCustomIdRequest::Describe(TypeBuilder<LinkCustomIdRequest>& type) {
@@ -25,11 +30,15 @@ void LinkFacebookAccountRequest::Describe(TypeBuilder<LinkFacebookAccountRequest
 void UnlinkFacebookAccountRequest::Describe(TypeBuilder<UnlinkFacebookAccountRequest>&) {}
 
 void LinkAndroidDeviceIdRequest::Describe(TypeBuilder<LinkAndroidDeviceIdRequest>& type) {
-    type.Field("AndroidDeviceId", &LinkAndroidDeviceIdRequest::androidDeviceId).Field("AndroidDevice", &LinkAndroidDeviceIdRequest::androidDevice).Field("OS", &LinkAndroidDeviceIdRequest::os);
+    type.Field("AndroidDeviceId", &LinkAndroidDeviceIdRequest::androidDeviceId)
+        .Field("AndroidDevice", &LinkAndroidDeviceIdRequest::androidDevice)
+        .Field("OS", &LinkAndroidDeviceIdRequest::os);
 }
 
 void LinkIosDeviceIdRequest::Describe(TypeBuilder<LinkIosDeviceIdRequest>& type) {
-    type.Field("DeviceId", &LinkIosDeviceIdRequest::deviceId).Field("DeviceModel", &LinkIosDeviceIdRequest::deviceModel).Field("OS", &LinkIosDeviceIdRequest::os);
+    type.Field("DeviceId", &LinkIosDeviceIdRequest::deviceId)
+        .Field("DeviceModel", &LinkIosDeviceIdRequest::deviceModel)
+        .Field("OS", &LinkIosDeviceIdRequest::os);
 }
 
 void UpdateUserTitleDisplayNameRequest::Describe(TypeBuilder<UpdateUserTitleDisplayNameRequest>& type) {
@@ -57,19 +66,31 @@ void UpdatePlayerStatisticsRequest::Describe(TypeBuilder<UpdatePlayerStatisticsR
 }
 
 void GetLeaderboardRequest::Describe(TypeBuilder<GetLeaderboardRequest>& type) {
-    type.Field("StatisticName", &GetLeaderboardRequest::statisticName).Field("StartPosition", &GetLeaderboardRequest::startPosition).Field("MaxResultsCount", &GetLeaderboardRequest::maxResultsCount).Field("Version", &GetLeaderboardRequest::version);
+    type.Field("StatisticName", &GetLeaderboardRequest::statisticName)
+        .Field("StartPosition", &GetLeaderboardRequest::startPosition)
+        .Field("MaxResultsCount", &GetLeaderboardRequest::maxResultsCount)
+        .Field("Version", &GetLeaderboardRequest::version);
 }
 
 void GetFriendLeaderboardRequest::Describe(TypeBuilder<GetFriendLeaderboardRequest>& type) {
-    type.Field("StatisticName", &GetFriendLeaderboardRequest::statisticName).Field("StartPosition", &GetFriendLeaderboardRequest::startPosition).Field("MaxResultsCount", &GetFriendLeaderboardRequest::maxResultsCount).Field("Version", &GetFriendLeaderboardRequest::version).Field("IncludeFacebookFriends", &GetFriendLeaderboardRequest::includeFacebookFriends);
+    type.Field("StatisticName", &GetFriendLeaderboardRequest::statisticName)
+        .Field("StartPosition", &GetFriendLeaderboardRequest::startPosition)
+        .Field("MaxResultsCount", &GetFriendLeaderboardRequest::maxResultsCount)
+        .Field("Version", &GetFriendLeaderboardRequest::version)
+        .Field("IncludeFacebookFriends", &GetFriendLeaderboardRequest::includeFacebookFriends);
 }
 
 void GetLeaderboardAroundPlayerRequest::Describe(TypeBuilder<GetLeaderboardAroundPlayerRequest>& type) {
-    type.Field("StatisticName", &GetLeaderboardAroundPlayerRequest::statisticName).Field("MaxResultsCount", &GetLeaderboardAroundPlayerRequest::maxResultsCount).Field("Version", &GetLeaderboardAroundPlayerRequest::version);
+    type.Field("StatisticName", &GetLeaderboardAroundPlayerRequest::statisticName)
+        .Field("MaxResultsCount", &GetLeaderboardAroundPlayerRequest::maxResultsCount)
+        .Field("Version", &GetLeaderboardAroundPlayerRequest::version);
 }
 
 void ExecuteCloudScriptRequest::Describe(TypeBuilder<ExecuteCloudScriptRequest>& type) {
-    type.Field("FunctionName", &ExecuteCloudScriptRequest::functionName).Field("FunctionParameter", &ExecuteCloudScriptRequest::functionParameter).Field("GeneratePlayStreamEvent", &ExecuteCloudScriptRequest::generatePlayStreamEvent).Field("RevisionSelection", &ExecuteCloudScriptRequest::revisionSelection);
+    type.Field("FunctionName", &ExecuteCloudScriptRequest::functionName)
+        .Field("FunctionParameter", &ExecuteCloudScriptRequest::functionParameter)
+        .Field("GeneratePlayStreamEvent", &ExecuteCloudScriptRequest::generatePlayStreamEvent)
+        .Field("RevisionSelection", &ExecuteCloudScriptRequest::revisionSelection);
 }
 
 } // namespace Platform

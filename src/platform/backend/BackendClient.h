@@ -27,8 +27,8 @@ public:
     /// Either refuses at once and returns why, as for a call that needs a login when there is none; or returns null and
     /// calls one of the handlers, once, in a later frame.
     template <class Request>
-    [[nodiscard]] Engine::ErrorPtr Send(const Request& request, Engine::Action<const typename Request::Result&> onResult,
-                                        ErrorHandler onError) {
+    [[nodiscard]] Engine::ErrorPtr
+    Send(const Request& request, Engine::Action<const typename Request::Result&> onResult, ErrorHandler onError) {
         using Result = typename Request::Result;
         return Call(
             Request::Call, Engine::ToJson(request), Engine::TypeOf<Result>(),

@@ -7,7 +7,9 @@ namespace Platform {
 using Engine::TypeBuilder;
 
 void PlayerProfile::Describe(TypeBuilder<PlayerProfile>& type) {
-    type.Field("PlayerId", &PlayerProfile::playerId).Field("DisplayName", &PlayerProfile::displayName).Field("AvatarUrl", &PlayerProfile::avatarUrl);
+    type.Field("PlayerId", &PlayerProfile::playerId)
+        .Field("DisplayName", &PlayerProfile::displayName)
+        .Field("AvatarUrl", &PlayerProfile::avatarUrl);
 }
 
 void FacebookInfo::Describe(TypeBuilder<FacebookInfo>& type) {
@@ -19,11 +21,13 @@ void AccountInfo::Describe(TypeBuilder<AccountInfo>& type) {
 }
 
 void InfoRequestParameters::Describe(TypeBuilder<InfoRequestParameters>& type) {
-    type.Field("GetPlayerProfile", &InfoRequestParameters::getPlayerProfile).Field("GetUserAccountInfo", &InfoRequestParameters::getUserAccountInfo);
+    type.Field("GetPlayerProfile", &InfoRequestParameters::getPlayerProfile)
+        .Field("GetUserAccountInfo", &InfoRequestParameters::getUserAccountInfo);
 }
 
 void InfoResultPayload::Describe(TypeBuilder<InfoResultPayload>& type) {
-    type.Field("PlayerProfile", &InfoResultPayload::playerProfile).Field("AccountInfo", &InfoResultPayload::accountInfo);
+    type.Field("PlayerProfile", &InfoResultPayload::playerProfile)
+        .Field("AccountInfo", &InfoResultPayload::accountInfo);
 }
 
 void UserDataRecord::Describe(TypeBuilder<UserDataRecord>& type) {
@@ -35,7 +39,11 @@ void StatisticUpdate::Describe(TypeBuilder<StatisticUpdate>& type) {
 }
 
 void LeaderboardRow::Describe(TypeBuilder<LeaderboardRow>& type) {
-    type.Field("PlayFabId", &LeaderboardRow::playFabId).Field("DisplayName", &LeaderboardRow::displayName).Field("StatValue", &LeaderboardRow::statValue).Field("Position", &LeaderboardRow::position).Field("Profile", &LeaderboardRow::profile);
+    type.Field("PlayFabId", &LeaderboardRow::playFabId)
+        .Field("DisplayName", &LeaderboardRow::displayName)
+        .Field("StatValue", &LeaderboardRow::statValue)
+        .Field("Position", &LeaderboardRow::position)
+        .Field("Profile", &LeaderboardRow::profile);
 }
 
 void ScriptError::Describe(TypeBuilder<ScriptError>& type) {
@@ -45,7 +53,9 @@ void ScriptError::Describe(TypeBuilder<ScriptError>& type) {
 void EmptyResult::Describe(TypeBuilder<EmptyResult>&) {}
 
 void LoginResult::Describe(TypeBuilder<LoginResult>& type) {
-    type.Field("PlayFabId", &LoginResult::playFabId).Field("NewlyCreated", &LoginResult::newlyCreated).Field("InfoResultPayload", &LoginResult::infoResultPayload);
+    type.Field("PlayFabId", &LoginResult::playFabId)
+        .Field("NewlyCreated", &LoginResult::newlyCreated)
+        .Field("InfoResultPayload", &LoginResult::infoResultPayload);
 }
 
 void UpdateUserTitleDisplayNameResult::Describe(TypeBuilder<UpdateUserTitleDisplayNameResult>& type) {
@@ -73,7 +83,9 @@ void LeaderboardResult::Describe(TypeBuilder<LeaderboardResult>& type) {
 }
 
 void ExecuteCloudScriptResult::Describe(TypeBuilder<ExecuteCloudScriptResult>& type) {
-    type.Field("FunctionName", &ExecuteCloudScriptResult::functionName).Field("FunctionResult", &ExecuteCloudScriptResult::functionResult).Field("Error", &ExecuteCloudScriptResult::error);
+    type.Field("FunctionName", &ExecuteCloudScriptResult::functionName)
+        .Field("FunctionResult", &ExecuteCloudScriptResult::functionResult)
+        .Field("Error", &ExecuteCloudScriptResult::error);
 }
 
 } // namespace Platform

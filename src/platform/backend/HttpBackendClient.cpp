@@ -47,16 +47,18 @@ private:
         const BackendSettings& settings = Slot<BackendSettings>();
         const bool isLogin = resultType == TypeOf<LoginResult>();
         if (!IsSafeAddress(settings.address))
-            return MakeError(ErrorKind::InvalidArgument, "The backend's address must be https, or http on this machine");
+            return MakeError(ErrorKind::InvalidArgument,
+                             "The backend's address must be https, or http on this machine");
         if (!isLogin && !IsLoggedIn())
             return MakeError(ErrorKind::InvalidOperation, "Must be logged in to call this method");
 
-        HttpRequest request{.url = Format("{0}{1}Client/{2}", settings.address, settings.address.ends_with('/') ? "" : "/", name),
-                            .method = HttpMethod::Post,
-                            .headers = {{"Content-Type", "application/json"}},
-                            .body = std::move(body),
-                            .timeoutSeconds = settings.timeoutSeconds,
-                            .followRedirects = false};
+        HttpRequest request{
+            .url = Format("{0}{1}Client/{2}", settings.address, settings.address.ends_with('/') ? "" : "/", name),
+            .method = HttpMethod::Post,
+            .headers = {{"Content-Type", "application/json"}},
+            .body = std::move(body),
+            .timeoutSeconds = settings.timeoutSeconds,
+            .followRedirects = false};
         if (!isLogin)
             request.headers.push_back({"X-Authorization", ticket_});
         Slot<HttpTransport>().Send(std::move(request),

@@ -16,7 +16,8 @@ void TestBackend::Start() {
         .port = port_,
         .database = folder_.Path("backend.sqlite"),
         .clock = [this] { return unixSeconds_ + clockOffset; },
-        .random = [this](int count) { return nextRandom >= 0 ? nextRandom % count : static_cast<int>(chance_() % count); }});
+        .random =
+            [this](int count) { return nextRandom >= 0 ? nextRandom % count : static_cast<int>(chance_() % count); }});
     port_ = server_->Port();
 }
 

@@ -43,11 +43,13 @@ FakeHttp::FakeHttp() {
 }
 
 int FakeHttp::Count(std::string_view text) const {
-    return static_cast<int>(std::ranges::count_if(requests, [&](const auto& request) { return Contains(request, text); }));
+    return static_cast<int>(
+        std::ranges::count_if(requests, [&](const auto& request) { return Contains(request, text); }));
 }
 
 std::string FakeHttp::LastBody(std::string_view text) const {
-    const auto last = std::find_if(requests.rbegin(), requests.rend(), [&](const auto& r) { return Contains(r, text); });
+    const auto last =
+        std::find_if(requests.rbegin(), requests.rend(), [&](const auto& r) { return Contains(r, text); });
     return last != requests.rend() ? last->body : "(no such request)";
 }
 
