@@ -34,9 +34,14 @@ std::string Escape(std::string_view text) {
 
 } // namespace
 
+// Kept apart so that `BeginValue` is small enough to be inlined.
+[[gnu::noinline]] void JsonWriter::Grow(std::size_t size) {
+    buffer_.resize(2 * buffer_.size() + size + 128);
+}
+
 inline char* JsonWriter::BeginValue(std::size_t size) {
-    if (buffer_.size() - size_ <= size)
-        buffer_.resize(2 * buffer_.size() + size + 128);
+    if (buffer_.size() - size_ <= size) [[unlikely]]
+        Grow(size);
     char* at = buffer_.data() + size_;
     if (std::exchange(commaDue_, true))
         *at++ = ',';
@@ -51,12 +56,16 @@ void JsonWriter::WriteNumber(Number number) {
 }
 
 void JsonWriter::Open(char bracket) {
-    RawKey({&bracket, 1});
+    char* at = BeginValue(1);
+    *at = bracket;
+    EndAt(at + 1);
+    commaDue_ = false;
 }
 
 void JsonWriter::Close(char bracket) {
     commaDue_ = false;
-    Raw({&bracket, 1});
+    Open(bracket);
+    commaDue_ = true;
 }
 
 void JsonWriter::Key(std::string_view key) {
@@ -74,8 +83,16 @@ void JsonWriter::Raw(std::string_view json) {
     EndAt(std::copy(json.begin(), json.end(), BeginValue(json.size())));
 }
 
+void JsonWriter::Bool(bool flag) {
+    if (flag)
+        EndAt(std::copy_n("true", 4, BeginValue(4)));
+    else
+        EndAt(std::copy_n("false", 5, BeginValue(5)));
+}
+
 void JsonWriter::Integer(std::int64_t number) {
-    WriteNumber(number);
+    // Most numbers are small, and those are cheaper to divide.
+    std::in_range<std::uint32_t>(number) ? WriteNumber(static_cast<std::uint32_t>(number)) : WriteNumber(number);
 }
 
 void JsonWriter::Unsigned(std::uint64_t number) {

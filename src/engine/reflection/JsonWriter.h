@@ -17,7 +17,7 @@ public:
     void Key(std::string_view key);
 
     void Null() { Raw("null"); }
-    void Bool(bool flag) { Raw(flag ? "true" : "false"); }
+    void Bool(bool flag);
     void Integer(std::int64_t number);
     void Unsigned(std::uint64_t number);
     void Float(float number);
@@ -35,6 +35,7 @@ public:
 private:
     /// Writes the comma that is due, and returns where up to `size` more bytes may go.
     char* BeginValue(std::size_t size);
+    void Grow(std::size_t size);
     void EndAt(const char* end) { size_ = static_cast<std::size_t>(end - buffer_.data()); }
     void Open(char bracket);
     void Close(char bracket);
