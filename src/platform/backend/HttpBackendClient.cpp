@@ -5,7 +5,6 @@
 #include "engine/base/Text.h"
 #include "engine/net/HttpTransport.h"
 
-#include <algorithm>
 #include <variant>
 
 namespace Platform {
@@ -24,9 +23,8 @@ bool IsSafeAddress(const std::string& address) {
     std::string_view host = Split(lower, '/').at(2);
     if (const std::size_t colon = host.rfind(':'); colon != std::string_view::npos && IsNumber(host.substr(colon + 1)))
         host = host.substr(0, colon);
-    const std::vector<std::string_view> numbers = Split(host, '.');
-    return host == "localhost" || host == "[::1]" ||
-           (numbers.size() == 4 && numbers[0] == "127" && std::ranges::all_of(numbers, IsNumber));
+    // These, and no other loopback addresses, are the ones that the engine keeps away from a proxy.
+    return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
 }
 
 JsonView Require(JsonView object, std::string_view key) {
@@ -34,6 +32,13 @@ JsonView Require(JsonView object, std::string_view key) {
     if (!value)
         throw JsonError(Format("\"{0}\" is missing", key));
     return *value;
+}
+
+std::string_view ReadTicket(JsonView loginData) {
+    const std::string_view ticket = Require(loginData, "SessionTicket").AsString();
+    if (ticket.empty())
+        throw JsonError("\"SessionTicket\" is empty");
+    return ticket;
 }
 
 class HttpBackendClient final : public BackendClient {
@@ -85,7 +90,7 @@ private:
             const JsonView data = Require(document.Root(), "data");
             Value result = FromJson(data, resultType);
             if (resultType == TypeOf<LoginResult>())
-                ticket_ = Require(data, "SessionTicket").AsString();
+                ticket_ = ReadTicket(data);
             return result;
         } catch (const JsonError& error) {
             return BackendError{BackendErrorCode::ServiceUnavailable,
