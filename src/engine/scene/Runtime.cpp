@@ -95,6 +95,10 @@ void Runtime::RunPhase(FramePhase phase) {
     RunLogged([&] { On(phase).Raise(); });
 }
 
+float Runtime::FixedStepFraction() const {
+    return static_cast<float>((Time::Elapsed() - fixedTime_) / Time::FixedDelta);
+}
+
 void Runtime::RunFixedSteps() {
     const double now = Time::Elapsed();
     fixedTime_ = std::max(fixedTime_, now - (MaxFixedStepsPerFrame + 0.5) * Time::FixedDelta);

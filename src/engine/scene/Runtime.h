@@ -58,6 +58,9 @@ public:
 
     Event<>& On(FramePhase phase) { return phases_[static_cast<std::size_t>(phase)]; }
 
+    /// How far game time has run beyond the latest fixed step, from 0 to 1 of a step.
+    float FixedStepFraction() const;
+
     /// The most frames that `Run` makes in a second; 0 or less is no limit.
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
