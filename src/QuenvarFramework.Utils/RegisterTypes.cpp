@@ -2,8 +2,16 @@
 
 #include "QuenvarFramework.Utils/Animations/BounceAnimation.h"
 #include "QuenvarFramework.Utils/Animations/ButtonClickBounce.h"
+#include "QuenvarFramework.Utils/Animations/ClickReminder.h"
+#include "QuenvarFramework.Utils/Animations/CustomLoopAnimation.h"
+#include "QuenvarFramework.Utils/Animations/LoadingScreen.h"
 #include "QuenvarFramework.Utils/Animations/Rotator.h"
-#include "QuenvarFramework.Utils/Lists/ElementSet.h"
+#include "QuenvarFramework.Utils/Lists/InfiniteElementSet.h"
+#include "QuenvarFramework.Utils/Lists/StarBar.h"
+#include "QuenvarFramework.Utils/Lists/Toolbar.h"
+#include "QuenvarFramework.Utils/Widgets/AsyncButton.h"
+#include "QuenvarFramework.Utils/Widgets/DownloadabeRawImage.h"
+#include "QuenvarFramework.Utils/Widgets/HyperLink.h"
 #include "QuenvarFramework.Utils/Widgets/LocalizedText.h"
 #include "QuenvarFramework.Utils/Widgets/SimpleToggle.h"
 #include "QuenvarFramework.Utils/Windows/DialogWindow.h"
@@ -20,9 +28,10 @@ namespace QuenvarFramework {
 void RegisterUtilsTypes() {
     RegisterWindowsTypes();
     constexpr std::string_view library = "QuenvarFramework.Utils";
-    TypeRegistry::Add<BounceAnimation, ButtonClickBounce, Rotator>(library);
-    TypeRegistry::Add<Element, ElementSet>(library);
-    TypeRegistry::Add<LocalizedText, SimpleToggle>(library);
+    TypeRegistry::Add<BounceAnimation, ButtonClickBounce, CustomLoopAnimation, Rotator>(library);
+    TypeRegistry::Add<LoadingScreen, ClickReminder>(library);
+    TypeRegistry::Add<Element, ElementSet, InfiniteElementSet, StarElement, StarBar, ToolbarButton, Toolbar>(library);
+    TypeRegistry::Add<AsyncButton, DownloadabeRawImage, HyperLink, LocalizedText, SimpleToggle>(library);
     TypeRegistry::Add<LanguageSelectorWindow, LanguageButton>(library);
     TypeRegistry::Add<PopUpWindow, PopUpMessage, DialogWindow, EnterTextWindow, ProcessWindow, WindowCover>(library);
 }

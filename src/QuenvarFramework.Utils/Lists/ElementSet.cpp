@@ -11,11 +11,11 @@ void ElementSet::Describe(TypeBuilder<ElementSet>& type) {
     type.Namespace("QuenvarFramework.Utils.UI").Base<Component>().Field("element", &ElementSet::element_);
 }
 
-void ElementSet::SetUpViews(const Type& viewType, int count, Action<int, Element&> setUpView) {
+void ElementSet::SetUpViews(const Type& viewType, Items items) {
     if (!IsElementOfType(viewType))
         return;
     Clear();
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < items.count; ++index) {
         if (index >= std::ssize(elements_)) {
             const Ref<Element> clone = Instantiate(&element_->Owner(), &Owner())->GetComponent(viewType).As<Element>();
             clone->Init();
@@ -23,7 +23,7 @@ void ElementSet::SetUpViews(const Type& viewType, int count, Action<int, Element
         }
         const Ref<Element> view = elements_[index]->Owner().GetComponent(viewType).As<Element>();
         view->Show();
-        setUpView(index, *view);
+        items.init(index, *view);
     }
 }
 

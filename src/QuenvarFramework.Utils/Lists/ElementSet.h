@@ -15,28 +15,34 @@ class ElementSet : public Component {
 public:
     static void Describe(TypeBuilder<ElementSet>& type);
 
-    /// Shows one `E` for each item, and calls `initMethod(item, view)` on it. The items are copied, and a subclass may
-    /// keep `initMethod` for later: tie one that captures `this` to it with `Guard` or `Bind`.
-    template <std::derived_from<Element> E, std::ranges::input_range Items>
-    void SetUp(Items&& objects, Action<const std::ranges::range_value_t<Items>&, E&> initMethod) {
-        auto items = std::make_shared<std::vector<std::ranges::range_value_t<Items>>>();
-        for (auto&& item : objects)
-            items->push_back(item);
-        SetUpViews(TypeOf<E>(), static_cast<int>(items->size()),
-                   [items, initMethod = std::move(initMethod)](int index, Element& view) {
-                       initMethod((*items)[index], static_cast<E&>(view));
-                   });
+    /// Shows one `E` for each item, and calls `initMethod(item, view)` on it. The items are copied.
+    template <std::derived_from<Element> E, std::ranges::input_range Objects>
+    void SetUp(Objects&& objects, Action<const std::ranges::range_value_t<Objects>&, E&> initMethod) {
+        using T = std::ranges::range_value_t<Objects>;
+        auto values = std::make_shared<std::vector<T>>();
+        for (auto&& value : objects)
+            values->push_back(value);
+
+        Items items{.count = static_cast<int>(values->size())};
+        items.init = [values, initMethod = std::move(initMethod)](int index, Element& view) {
+            initMethod((*values)[index], static_cast<E&>(view));
+        };
+        if constexpr (std::derived_from<E, ElementFor<T>>)
+            items.setValue = [values](int index, Element& view) {
+                static_cast<ElementFor<T>&>(view).SetUp((*values)[index]);
+            };
+        SetUpViews(TypeOf<E>(), std::move(items));
     }
 
     /// Gives each item to its view's own `SetUp`.
-    template <std::derived_from<Element> E, std::ranges::input_range Items>
-    void SetUp(Items&& objects) {
-        SetUp<E>(objects, [](const std::ranges::range_value_t<Items>& item, E& view) { view.SetUp(item); });
+    template <std::derived_from<Element> E, std::ranges::input_range Objects>
+    void SetUp(Objects&& objects) {
+        SetUp<E>(objects, [](const std::ranges::range_value_t<Objects>& item, E& view) { view.SetUp(item); });
     }
 
     /// The same, and every clone calls `onClick`. If that is a `Bind`, it does so once however often it is given.
-    template <std::derived_from<Element> E, std::ranges::input_range Items>
-    void SetUp(Items&& objects, const typename E::ClickHandler& onClick) {
+    template <std::derived_from<Element> E, std::ranges::input_range Objects>
+    void SetUp(Objects&& objects, const typename E::ClickHandler& onClick) {
         SetUp<E>(objects);
         for (const Ref<Element>& element : elements_) {
             if (const Ref<E> view = element.As<E>())
@@ -67,8 +73,15 @@ public:
     int ActiveElementsCount() const;
 
 protected:
-    /// What every `SetUp` comes to. `setUpView` takes an item's index and a view of `viewType`.
-    virtual void SetUpViews(const Type& viewType, int count, Action<int, Element&> setUpView);
+    /// The items of a set-up, without their type. The actions take an item's index and a view.
+    struct Items {
+        int count = 0;
+        Action<int, Element&> init = {};     ///< Calls the `initMethod`.
+        Action<int, Element&> setValue = {}; ///< Calls the view's own `SetUp`, if it is an `ElementFor` the item.
+    };
+
+    /// What every `SetUp` comes to.
+    virtual void SetUpViews(const Type& viewType, Items items);
 
     /// Logs why, if it is not.
     bool IsElementOfType(const Type& viewType) const;
