@@ -1,8 +1,11 @@
 #include "engine/graphics/RegisterTypes.h"
 
 #include "engine/assets/AssetFile.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Font.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Sunlight.h"
 #include "engine/graphics/Texture.h"
 #include "engine/reflection/TypeBuilder.h"
 
@@ -29,7 +32,7 @@ void Texture::Describe(TypeBuilder<Texture>& type) {
 }
 
 void RegisterGraphicsTypes() {
-    TypeRegistry::Add<Font, Sprite, Texture>("Engine");
+    TypeRegistry::Add<Camera, Font, Material, MeshRenderer, Model, Sprite, Sunlight, Texture>("Engine");
 }
 
 } // namespace Engine
