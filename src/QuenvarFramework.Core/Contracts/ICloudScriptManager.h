@@ -32,9 +32,11 @@ public:
                                                       bool logStreamEvent = false, bool executeLatestRevision = false) {
         const auto typed = Promise<CloudScriptResult<T>>::Create();
         RunScript(TypeOf<T>(), method, Encode(args), logStreamEvent, executeLatestRevision)
-            .Done([typed](const CloudScriptResult<Value>& result) {
-                typed.Resolve({result.reply ? std::move(result.reply.As<T>()) : T{}, result.code});
-            });
+            .Then(
+                [typed](const CloudScriptResult<Value>& result) {
+                    typed.Resolve({result.reply ? std::move(result.reply.As<T>()) : T{}, result.code});
+                },
+                [typed](const ErrorPtr& error) { typed.Reject(error); });
         return typed;
     }
 
