@@ -63,6 +63,18 @@ std::string AppTest::WriteConfig(const std::string& type, const std::string& mem
     return "Configs/" + type;
 }
 
+std::vector<std::string> AppTest::WithSdkResources(std::vector<std::string> folders) {
+    folders.emplace_back("src/VantrelSDK/Resources");
+    return folders;
+}
+
+void AppTest::UseBuiltInSheet(const std::string& downloadUrl) const {
+    WriteConfig("LocalizationConfig", R"("publishedGoogleSheetUrl": ")" + downloadUrl + R"(", "availableLanguages": [
+        {"language": "English", "icon": "Sprites/Icons/FlagEnglish"},
+        {"language": "German", "icon": "Sprites/Icons/FlagGerman"},
+        {"language": "Russian", "icon": "Sprites/Icons/FlagRussian"}])");
+}
+
 IPromise<> AppTest::StartBoot() {
     std::string links;
     for (const auto& [interface, link] : links_)

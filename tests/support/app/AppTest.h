@@ -24,6 +24,12 @@ protected:
     /// Writes "Configs/<type>" with these JSON members, and returns that path.
     std::string WriteConfig(const std::string& type, const std::string& members = "") const;
 
+    /// `folders`, and then the SDK's resources.
+    static std::vector<std::string> WithSdkResources(std::vector<std::string> folders);
+
+    /// Offers the SDK's languages. The built-in sheet is read only if there is an address to download another from.
+    void UseBuiltInSheet(const std::string& downloadUrl) const;
+
     /// Begins the start-up.
     QuenvarFramework::IPromise<> StartBoot();
 

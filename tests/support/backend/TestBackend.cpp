@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Runtime.h"
 #include "platform/backend/BackendClient.h"
+#include "support/engine/SourcePath.h"
 
 namespace Support {
 using namespace Engine;
@@ -15,6 +16,7 @@ void TestBackend::Start() {
     server_.emplace(DevBackend::Options{
         .port = port_,
         .database = folder_.Path("backend.sqlite"),
+        .extraFiles = {{"localization.csv", SourcePath("src/VantrelSDK/Resources/localization.csv")}},
         .clock = [this] { return unixSeconds_ + clockOffset; },
         .random =
             [this](int count) { return nextRandom >= 0 ? nextRandom % count : static_cast<int>(chance_() % count); }});
@@ -25,7 +27,7 @@ Ref<FakeHttp> TestBackend::Attach() {
     const auto followClock = [this] { unixSeconds_ = Time::UtcNow().UnixSeconds(); };
     followClock();
     Runtime::Current().On(FramePhase::Answers).Subscribe(Guard(this, followClock));
-    Slot<Platform::BackendSettings>().address = "http://127.0.0.1:" + std::to_string(port_);
+    Slot<Platform::BackendSettings>().address = Address();
     return &Provide<HttpTransport, FakeHttp>();
 }
 

@@ -18,6 +18,8 @@ public:
     /// Points the running engine at the server, through a `FakeHttp`.
     Engine::Ref<FakeHttp> Attach();
 
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
     /// The port and the database stay the same.
     void Stop() { server_.reset(); }
     void Start();

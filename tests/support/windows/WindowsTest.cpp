@@ -5,25 +5,12 @@
 
 namespace Support {
 using namespace QuenvarFramework;
-namespace {
-
-std::vector<std::string> WithSdkResources(std::vector<std::string> folders) {
-    folders.emplace_back("src/VantrelSDK/Resources");
-    return folders;
-}
-
-} // namespace
 
 WindowsTest::WindowsTest(const std::vector<std::string>& windows, std::vector<std::string> sourceFolders)
     : AppTest(WithSdkResources(std::move(sourceFolders))) {
     RegisterUtilsTypes();
 
-    // The built-in sheet is read only if there is an address to download from. Nobody listens at this one.
-    WriteConfig("LocalizationConfig", R"("publishedGoogleSheetUrl": "http://127.0.0.1:1/", "availableLanguages": [
-        {"language": "English", "icon": "Sprites/Icons/FlagEnglish"},
-        {"language": "German", "icon": "Sprites/Icons/FlagGerman"},
-        {"language": "Russian", "icon": "Sprites/Icons/FlagRussian"}])");
-
+    UseBuiltInSheet("http://127.0.0.1:1/"); // Nobody listens there.
     WriteManager("");
     AddModule("WindowsManager", "IWindowsManager", "", "TestWindowsManager");
     for (const std::string& name : windows)
