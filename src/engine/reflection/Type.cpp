@@ -21,6 +21,11 @@ std::string DottedName(const std::type_info& id) {
     return ReplaceAll(ReplaceAll(name ? name.get() : id.name(), "(anonymous namespace)::", ""), "::", ".");
 }
 
+std::string ReadableName(const std::type_info& id) {
+    static const std::string text = DottedName(typeid(std::string));
+    return ReplaceAll(DottedName(id), text, "std.string");
+}
+
 /// Where the short name begins: after the last dot that stands outside template arguments.
 std::size_t ShortNameStart(std::string_view name) {
     int depth = 0;
@@ -48,7 +53,7 @@ std::vector<void*> Addresses(const std::vector<TypeGetter>& parameters, std::spa
 } // namespace
 
 Type::Type(const std::type_info& id, void (*build)(Type&)) {
-    const std::string dotted = DottedName(id);
+    const std::string dotted = ReadableName(id);
     const std::size_t start = ShortNameStart(dotted);
     name_ = dotted.substr(start);
     namespace_ = dotted.substr(0, start > 0 ? start - 1 : 0);

@@ -10,6 +10,7 @@ class CopyContext;
 class JsonView;
 class JsonWriter;
 class ReadContext;
+struct ContainerAccess;
 
 template <class T>
 class TypeBuilder;
@@ -66,6 +67,12 @@ public:
     const std::vector<Enumerator>& Enumerators() const { return enumerators_; }
     std::string EnumeratorName(std::int64_t value) const;
 
+    /// Whether it is stored as a whole, like a number, a text or a list, and not field by field.
+    bool HasCodec() const { return hasCodec_; }
+
+    /// Null unless it is a list, a map, an optional or a pointer.
+    const ContainerAccess* Container() const { return container_; }
+
     /// The type's own declaration of kind `D`, else its nearest base class's, else null.
     template <class D>
     const D* FindDeclaration() const {
@@ -107,6 +114,8 @@ private:
     std::string namespace_;
     mutable std::string library_;
     bool isInterface_ = false;
+    bool hasCodec_ = false;
+    const ContainerAccess* container_ = nullptr;
     std::vector<Parent> parents_;
     std::vector<Field> fields_;
     std::vector<Method> methods_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflection/Codec.h"
+#include "engine/reflection/ContainerAccess.h"
 #include "engine/reflection/TypeRegistry.h"
 
 #include <utility>
@@ -206,6 +207,9 @@ struct TypeFactory {
     template <class T>
     static void ChooseCodec(Type& type) {
         if constexpr (requires { &Codec<T>::Write; }) {
+            type.hasCodec_ = true;
+            if constexpr (requires { Detail::AccessTo<T>.kind; })
+                type.container_ = &Detail::AccessTo<T>;
             type.write_ = [](const Type&, const void* object, JsonWriter& writer) {
                 Codec<T>::Write(*static_cast<const T*>(object), writer);
             };

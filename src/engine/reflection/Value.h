@@ -49,6 +49,9 @@ public:
     explicit operator bool() const { return object_ != nullptr; }
     Instance Get() const { return {object_.get(), type_}; }
 
+    /// A part of the object, which keeps the whole alive.
+    std::shared_ptr<void> Share(void* part) const { return {object_, part}; }
+
     /// Throws if the object is no `T`.
     template <class T>
     T& As() const {
