@@ -26,16 +26,18 @@ public:
     /// Disposes and drops the free objects. Those handed out stay so, and the pool stays usable.
     void Dispose();
 
-    /// A view of the objects that are handed out. Reaching one that is no `T` throws; take and return nothing
-    /// while walking it.
+    /// A view of the objects that are handed out, which reads the live list at each step. Reaching one that is no `T`
+    /// throws.
     template <class T>
     auto GetActiveItems() const {
-        return std::views::transform(active_, [](const std::shared_ptr<IPooled>& item) {
-            std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(item);
+        const auto inList = [this](std::size_t index) { return index < active_.size(); };
+        const auto item = [this](std::size_t index) {
+            std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(active_.at(index));
             if (!typed)
                 throw Error(ErrorKind::InvalidCast, "The pooled object is of another type");
             return typed;
-        });
+        };
+        return std::views::iota(std::size_t{0}) | std::views::take_while(inList) | std::views::transform(item);
     }
 
     /// The handler may take and return objects.

@@ -44,6 +44,17 @@ TEST_F(PoolTest, TheObjectReturnedLastIsTakenFirstAndByOneTakerOnly) {
     EXPECT_THROW(pool.Take<Spark>(), Error);
 }
 
+TEST_F(PoolTest, AWalkOverTheActiveObjectsSeesThoseTakenMeanwhile) {
+    const auto pool = Pool::Create(MakeRow);
+    pool->Take();
+    int seen = 0;
+    for (const std::shared_ptr<Row>& row : pool->GetActiveItems<Row>()) {
+        if (row->Active() && ++seen < 5)
+            pool->Take();
+    }
+    EXPECT_EQ(seen, 5);
+}
+
 TEST_F(PoolTest, AnObjectMayOutliveItsPool) {
     const auto row = SimplePool<Row>(MakeRow).Take();
     row->ReturnToPool();
