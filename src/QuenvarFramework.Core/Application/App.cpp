@@ -79,12 +79,16 @@ void App<>::Unload() {
     process.initPromise = Promise<>::Create();
 
     // One of the modules may have asked for this and still be running, so they are silenced now and freed next frame.
-    app->EndLifetime();
-    for (const EntryPtr& entry : app->modules_) {
+    app->EndLifetimes();
+    Dispatcher::RunOnMainThread([app] {});
+}
+
+void App<>::EndLifetimes() {
+    EndLifetime();
+    for (const EntryPtr& entry : modules_) {
         if (entry->created && entry->created.owner)
             entry->created.module.As<Object>()->EndLifetime();
     }
-    Dispatcher::RunOnMainThread([app] {});
 }
 
 IPromise<> App<>::Init(Ref<IBoot> boot, Ref<ILogger> logger, std::shared_ptr<IModuleFactory> moduleFactory,

@@ -23,6 +23,8 @@ class App;
 template <>
 class App<> : public Object, public IApp {
 public:
+    ~App() override { EndLifetimes(); }
+
     static AppState State();
 
     /// Exists before the application does. It reports progress, and is never rejected.
@@ -85,6 +87,9 @@ private:
     std::vector<IPromise<Ref<IModule>>> GetCoreModulesInitPromises();
     void EndCorePhase();
     void InitModules();
+
+    /// Empties every `Ref` to the application and its plain modules, so that no destructor meets a half-destroyed one.
+    void EndLifetimes();
 
     std::vector<IPromise<>> CollectWaits(const EntryPtr& entry);
     IPromise<> CreateDependency(const ModuleLink& dependency, const ModuleLink& dependant);

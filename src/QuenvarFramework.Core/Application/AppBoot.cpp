@@ -21,6 +21,9 @@ void AppBoot<>::OnCreate() {
         Boot();
     } catch (...) {
         setUpError_ = CurrentError();
+        // An application whose start was cut short never finishes it, and the next boot would wait for it for ever.
+        if (const Ref<IApp> app = App<>::Core(); app && app->Boot() == this && !App<>::Initialized())
+            App<>::Unload();
         throw;
     }
 }
@@ -44,12 +47,12 @@ IPromise<> AppBoot<>::StartApp() {
 }
 
 IPromise<> AppBoot<>::WhenBooted() {
+    if (App<>::Initialized())
+        return Promise<>::Resolved();
     if (setUpError_) {
         Owner().Destroy();
         return Promise<>::Rejected(setUpError_);
     }
-    if (App<>::Initialized())
-        return Promise<>::Resolved();
     const auto booted = Promise<>::Create();
     initialized_.Subscribe([booted] {
         // A restart raises the event again.

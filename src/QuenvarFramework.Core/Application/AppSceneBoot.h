@@ -23,8 +23,10 @@ protected:
     virtual int SleepTimeout() const { return Device::NeverSleep; }
 
     virtual IPromise<> ShowLoadingScreen() {
-        OnLoadingProgressChanged(0);
-        return loadingScreen_ ? loadingScreen_->Show() : Promise<>::Resolved();
+        if (!loadingScreen_)
+            return Promise<>::Resolved();
+        loadingScreen_->SetLoadProgress(0);
+        return loadingScreen_->Show();
     }
 
     virtual IPromise<> HideLoadingScreen() { return loadingScreen_ ? loadingScreen_->Hide() : Promise<>::Resolved(); }

@@ -1,5 +1,6 @@
 #include "QuenvarFramework.Core/Links/Link.h"
 
+#include "QuenvarFramework.Core/Helpers/ExtentionMethods.h"
 #include "engine/base/Text.h"
 
 namespace QuenvarFramework {
@@ -19,9 +20,7 @@ std::string Link::AssetToLinkPath(std::string_view assetPath) {
 }
 
 std::string Link::ResourcesPath() const {
-    const std::string& path = GetPath();
-    const std::size_t last = path.find_last_of("./\\");
-    return last != std::string::npos && path[last] == '.' ? path.substr(0, last) : path;
+    return ExtentionMethods::RemoveExtention(GetPath());
 }
 
 std::string Link::ToString() const {

@@ -8,8 +8,8 @@ namespace QuenvarFramework {
 /// The list of an application's modules, as an asset. A subclass describes one private `ModuleLink` field for each,
 /// in the order of their creation. A link whose implementation is no registered type is left out.
 ///
-///     type.Base<BaseModuleManifest>().PrivateField("timer", &Manifest::timer_,
-///     LinkInterfaceFilterAttribute::Of<ITimer>());
+///     type.Base<BaseModuleManifest>()
+///         .PrivateField("timer", &Manifest::timer_, LinkInterfaceFilterAttribute::Of<ITimer>());
 class BaseModuleManifest : public Asset, public IModuleFactory {
 public:
     struct ModuleField {

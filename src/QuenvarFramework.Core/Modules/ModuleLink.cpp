@@ -10,6 +10,11 @@ const Type* Resolve(const std::string& name) {
     try {
         return TypeRegistry::Find(name);
     } catch (const Error&) {
+        // Several types have the name. A host's own must not hide the core's.
+        for (const Type* type : TypeRegistry::All()) {
+            if (type->Library() == TypeOf<ModuleLink>().Library() && (type->Name() == name || type->FullName() == name))
+                return type;
+        }
         return nullptr;
     }
 }

@@ -26,7 +26,7 @@ public:
         return Create(implementationType, TypeOf<T>(), std::move(behaviourLink), std::move(configLink));
     }
 
-    /// Null if the stored name leads to no type, or to several.
+    /// Null if the stored name leads to no type, or to several of which none is the core's.
     const Type* ImplementationType() const;
     const Type* InterfaceType() const;
     bool HasImplementation() const { return ImplementationType() != nullptr; }

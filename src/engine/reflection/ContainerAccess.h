@@ -54,7 +54,9 @@ requires(!std::same_as<T, bool>) inline constexpr ContainerAccess AccessTo<std::
 };
 
 template <class Map>
-requires std::same_as<typename Map::key_type, std::string> && requires { typename Map::mapped_type; }
+requires std::same_as<typename Map::key_type, std::string> && requires {
+    typename Map::mapped_type;
+}
 inline constexpr ContainerAccess AccessTo<Map>{
     .kind = ContainerAccess::Kind::Map,
     .element = &ElementType<typename Map::mapped_type>,
