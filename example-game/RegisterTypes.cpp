@@ -3,6 +3,12 @@
 #include "Effects/OneShotEffects.h"
 #include "Effects/ScaleAnimator.h"
 #include "Effects/SmoothVisible.h"
+#include "Gameplay/GameManager.h"
+#include "Gameplay/MatchHolder.h"
+#include "Gameplay/MaterialColor.h"
+#include "Gameplay/MovedObject.h"
+#include "Gameplay/MovingStar.h"
+#include "Gameplay/Timer.h"
 #include "Player/MenuManager.h"
 #include "Player/PublicStates.h"
 #include "Screens/GameScreen.h"
@@ -30,6 +36,8 @@ void RegisterGameTypes() {
                       LocalizatorHelper, FireBase, FireBaseHelper>("ExampleGame");
     TypeRegistry::Add<PublicStates, MenuManager, GameScreen, ScreenHelper, Settings, Loading, SdkStarter, ContinueGame,
                       CounterRefresher, EffectSpawner>("ExampleGame");
+    TypeRegistry::Add<Level, RandomPool, GameManager, Timer, MovedObject, MatchHolder, MovingStar, MaterialColor>(
+        "ExampleGame");
     TypeRegistry::Add<ElementalAnimator, ImgAlphaAndDestroy, LookFromCenter, ScaleAnimator, ScaleAnimatorHelper,
                       SelfDestroyByTime, SmoothVisible>("ExampleGame");
 }
