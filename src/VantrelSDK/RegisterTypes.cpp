@@ -1,8 +1,13 @@
 #include "VantrelSDK/RegisterTypes.h"
 
 #include "QuenvarFramework.Playfab/RegisterTypes.h"
+#include "QuenvarFramework.ProgressTracker/RegisterTypes.h"
 #include "QuenvarFramework.RateUsManager/RegisterTypes.h"
 #include "QuenvarFramework.WalletManager/RegisterTypes.h"
+#include "VantrelSDK/FortuneWheel/FortuneWheelReward.h"
+#include "VantrelSDK/FortuneWheel/FortuneWheelWindow.h"
+#include "VantrelSDK/FortuneWheel/ShowFortuneWheelButton.h"
+#include "VantrelSDK/Lotteries/LotteryConfig.h"
 #include "VantrelSDK/ModuleManifest.h"
 #include "VantrelSDK/VantrelApp.h"
 #include "VantrelSDK/VantrelBootstrap.h"
@@ -18,7 +23,9 @@ void RegisterSdkTypes() {
     RegisterPlayfabTypes();
     RegisterWalletTypes();
     RegisterPrivacyTypes();
+    RegisterProgressTrackerTypes();
     TypeRegistry::Add<VantrelAppBoot, ModuleManifest, VantrelConfig, VantrelBootstrap>("VantrelSDK");
+    TypeRegistry::Add<LotteryConfig, FortuneWheelWindow, FortuneWheelReward, ShowFortuneWheelButton>("VantrelSDK");
 }
 
 } // namespace VantrelSDK

@@ -4,6 +4,7 @@
 #include "QuenvarFramework.Core/Contracts/IWindowsManager.h"
 #include "QuenvarFramework.Core/SharedData/Wallet.h"
 #include "QuenvarFramework.Utils/Windows/PopUpWindow.h"
+#include "VantrelSDK/FortuneWheel/FortuneWheelWindow.h"
 #include "VantrelSDK/VantrelApp.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
@@ -216,7 +217,9 @@ void Vantrel::ShowRateUsWindow() {
     Require(Main()->RateUs())->TryToRateUs();
 }
 
-void Vantrel::ShowFortuneWheel() {}
+void Vantrel::ShowFortuneWheel() {
+    Require(Main()->WindowsManager())->Show<FortuneWheelWindow>();
+}
 
 IPromise<> Vantrel::ShowMessage(const std::string& localizationKey) {
     const Ref<IWindowsManager> windows = Main()->WindowsManager();

@@ -3,6 +3,7 @@
 #include "QuenvarFramework.Core/Contracts/IProgressTracker.h"
 #include "QuenvarFramework.Core/Promises/Promise.h"
 #include "QuenvarFramework.Core/StatefulEvent.h"
+#include "VantrelSDK/Lotteries/Lottery.h"
 #include "VantrelSDK/RegisterTypes.h"
 #include "VantrelSDK/VantrelConfig.h"
 #include "engine/device/SystemLanguage.h"
