@@ -1,8 +1,12 @@
-# The libraries that several layers share. One that a single target needs is looked up beside that target.
+# What the libraries in src/ link. The installed package reads this file too.
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(Boost 1.81 REQUIRED CONFIG COMPONENTS json)
 find_package(OpenSSL REQUIRED)
-pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(sound REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(display REQUIRED IMPORTED_TARGET sdl2 glesv2)
+pkg_check_modules(imaging REQUIRED IMPORTED_TARGET SDL2_image freetype2 fontconfig)
+pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(bullet REQUIRED IMPORTED_TARGET bullet)
