@@ -4,6 +4,7 @@
 #include "QuenvarFramework.ProgressTracker/RegisterTypes.h"
 #include "QuenvarFramework.RateUsManager/RegisterTypes.h"
 #include "QuenvarFramework.WalletManager/RegisterTypes.h"
+#include "VantrelSDK/CompleteQuestForAdButton.h"
 #include "VantrelSDK/FortuneWheel/FortuneWheelReward.h"
 #include "VantrelSDK/FortuneWheel/FortuneWheelWindow.h"
 #include "VantrelSDK/FortuneWheel/ShowFortuneWheelButton.h"
@@ -25,6 +26,7 @@ void RegisterSdkTypes() {
     RegisterPrivacyTypes();
     RegisterProgressTrackerTypes();
     TypeRegistry::Add<VantrelAppBoot, ModuleManifest, VantrelConfig, VantrelBootstrap>("VantrelSDK");
+    TypeRegistry::Add<CompleteQuestForAdButton>("VantrelSDK");
     TypeRegistry::Add<LotteryConfig, FortuneWheelWindow, FortuneWheelReward, ShowFortuneWheelButton>("VantrelSDK");
 }
 

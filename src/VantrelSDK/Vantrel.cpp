@@ -3,6 +3,7 @@
 #include "QuenvarFramework.Core/Contracts/ILocalizationManager.h"
 #include "QuenvarFramework.Core/Contracts/IWindowsManager.h"
 #include "QuenvarFramework.Core/SharedData/Wallet.h"
+#include "QuenvarFramework.ProgressTracker/UI/ProgressTrackerWindow.h"
 #include "QuenvarFramework.Utils/Windows/PopUpWindow.h"
 #include "VantrelSDK/FortuneWheel/FortuneWheelWindow.h"
 #include "VantrelSDK/VantrelApp.h"
@@ -211,7 +212,9 @@ Duration Vantrel::GetQuestCooldown(const std::string& id) {
     return Require(Main()->Progress())->GetQuestCooldown(id);
 }
 
-void Vantrel::OpenInterface() {}
+void Vantrel::OpenInterface() {
+    Require(Main()->WindowsManager())->Show<ProgressTrackerWindow>(Require(Main()->Progress()));
+}
 
 void Vantrel::ShowRateUsWindow() {
     Require(Main()->RateUs())->TryToRateUs();

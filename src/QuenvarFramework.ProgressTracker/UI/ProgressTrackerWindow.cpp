@@ -88,7 +88,8 @@ void ProgressTrackerWindow::InitTabs() {
 
 void ProgressTrackerWindow::OnStartShowing(const Ref<IProgressTracker>& progressTracker) {
     // Opened during the start-up, it shows its loading icon until there are tabs and records.
-    App<>::WaitForState(AppState::ModulesInitialized, Guard(this, [this, progressTracker] { Reload(progressTracker); }));
+    App<>::WaitForState(AppState::ModulesInitialized,
+                        Guard(this, [this, progressTracker] { Reload(progressTracker); }));
 }
 
 void ProgressTrackerWindow::Reload(const Ref<IProgressTracker>& progressTracker) {
@@ -118,7 +119,8 @@ Ref<TabPanel> ProgressTrackerWindow::GetTabToShow() const {
 void ProgressTrackerWindow::OnTabPanelClick(TabPanel& tabPanel) {
     if (activeTabPanel_)
         activeTabPanel_->Hide();
-    externalOfferWallButton_->SetActive(tabPanel.ShowExternalOfferWallButton() && App<>::Core()->GetModule<IOfferWall>());
+    externalOfferWallButton_->SetActive(tabPanel.ShowExternalOfferWallButton() &&
+                                        App<>::Core()->GetModule<IOfferWall>());
     activeTabPanel_ = &tabPanel;
     tabPanel.Show();
 
@@ -155,7 +157,8 @@ void ProgressTrackerWindow::RefreshOffers() {
 
 void ProgressTrackerWindow::OnFrame() {
     if (IsShown())
-        loadingIcon_->SetAlpha(Lerp(loadingIcon_->Alpha(), loading_ ? 1.0F : 0.0F, LoadingFadeSpeed * Time::UnscaledDelta()));
+        loadingIcon_->SetAlpha(
+            Lerp(loadingIcon_->Alpha(), loading_ ? 1.0F : 0.0F, LoadingFadeSpeed * Time::UnscaledDelta()));
 }
 
 } // namespace QuenvarFramework
