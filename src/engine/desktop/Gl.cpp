@@ -20,9 +20,9 @@ std::string Attach(GLuint program, GLenum stage, const char* source) {
     return log.data();
 }
 
-void Attach(const Renderbuffer& buffer, GLenum attachment, GLenum format, int width, int height) {
+void Attach(const Renderbuffer& buffer, GLenum attachment, GLenum format, int samples, int width, int height) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
-    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
 }
 
@@ -46,11 +46,22 @@ void RenderTarget::Bind(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
     if (size_ != std::pair(width, height)) {
         size_ = {width, height};
-        Attach(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height);
-        Attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height);
+        Attach(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples_, width, height);
+        Attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples_, width, height);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw Error(ErrorKind::NotSupported, Format("Cannot draw a picture of {0} x {1} pixels", width, height));
+}
+
+void RenderTarget::CopyTo(RenderTarget* other) const {
+    const auto [width, height] = size_;
+    if (other)
+        other->Bind(width, height);
+    const GLuint destination = other ? other->framebuffer_.Id() : 0;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, destination);
 }
 
 } // namespace Engine::Gl

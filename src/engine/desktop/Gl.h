@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <span>
 #include <utility>
 
 // Owners of OpenGL's objects, for the renderer's own files. The window's context must outlive them all.
@@ -23,8 +24,26 @@ private:
 using Buffer = Handle<glGenBuffers, glDeleteBuffers>;
 using Framebuffer = Handle<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
+using Sampler = Handle<glGenSamplers, glDeleteSamplers>;
 using Texture = Handle<glGenTextures, glDeleteTextures>;
 using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
+
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): OpenGL's way to pass an offset
+}
+
+/// A field of the vertices in the bound buffer. Integers are read as fractions of their range.
+template <class Vertex>
+void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
+}
+
+template <class T>
+void Upload(GLenum target, const Buffer& buffer, std::span<const T> data, GLenum usage) {
+    glBindBuffer(target, buffer.Id());
+    glBufferData(target, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), usage);
+}
 
 class Program {
 public:
@@ -43,10 +62,18 @@ private:
 /// Colour and depth in memory, to draw into in place of a window.
 class RenderTarget {
 public:
+    /// With `samples`, each pixel keeps that many.
+    explicit RenderTarget(int samples = 0) : samples_(samples) {}
+
     /// Directs drawing and reading here. A new size loses the content. Throws if the driver refuses the size.
     void Bind(int width, int height);
 
+    /// Copies the colour to another of the same size, averaging the samples, and directs drawing and reading there.
+    /// Only a target without samples can be copied to the window, which is null.
+    void CopyTo(RenderTarget* other) const;
+
 private:
+    int samples_;
     Framebuffer framebuffer_;
     Renderbuffer color_;
     Renderbuffer depth_;

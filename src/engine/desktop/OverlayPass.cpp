@@ -30,21 +30,6 @@ void main() {
     result = texture(picture, uv) * color;
 })";
 
-const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): OpenGL's way to pass an offset
-}
-
-void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(DrawVertex), BufferOffset(offset));
-}
-
-template <class T>
-void Upload(GLenum target, const Gl::Buffer& buffer, std::span<const T> data) {
-    glBindBuffer(target, buffer.Id());
-    glBufferData(target, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
-}
-
 void Scissor(const Rect& clip) {
     const auto snap = [](float value) { return Truncate(value + 0.5F); };
     glScissor(snap(clip.x), snap(clip.y), snap(clip.Max().x) - snap(clip.x), snap(clip.Max().y) - snap(clip.y));
@@ -55,9 +40,9 @@ void Scissor(const Rect& clip) {
 OverlayPass::OverlayPass() : program_(VertexShader, FragmentShader) {
     glBindVertexArray(layout_.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.Id());
-    DescribeAttribute(0, 2, GL_FLOAT, offsetof(DrawVertex, position));
-    DescribeAttribute(1, 2, GL_FLOAT, offsetof(DrawVertex, uv));
-    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color));
+    Gl::DescribeAttribute<DrawVertex>(0, 2, GL_FLOAT, offsetof(DrawVertex, position));
+    Gl::DescribeAttribute<DrawVertex>(1, 2, GL_FLOAT, offsetof(DrawVertex, uv));
+    Gl::DescribeAttribute<DrawVertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color));
     glBindVertexArray(0);
 }
 
@@ -65,8 +50,8 @@ void OverlayPass::Draw(const DrawList& list, Vector2 screenSize, TextureCache& t
     program_.Use();
     glUniform2f(screenSize_, screenSize.x, screenSize.y);
     glBindVertexArray(layout_.Id());
-    Upload(GL_ARRAY_BUFFER, vertices_, list.Vertices());
-    Upload(GL_ELEMENT_ARRAY_BUFFER, indices_, list.Indices());
+    Gl::Upload(GL_ARRAY_BUFFER, vertices_, list.Vertices(), GL_STREAM_DRAW);
+    Gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indices_, list.Indices(), GL_STREAM_DRAW);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -81,7 +66,7 @@ void OverlayPass::Draw(const DrawList& list, Vector2 screenSize, TextureCache& t
         Scissor(clip);
         textures.Bind(batch.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+                       Gl::BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -94,6 +94,7 @@ struct Window::State {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
     Renderer renderer;
+    Renderer::Edges edges = Renderer::AffordableEdges();
 };
 
 Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(options)) {
@@ -104,16 +105,16 @@ Window::~Window() = default;
 
 void Window::Present() {
     if (state_->isOffscreen) {
-        state_->renderer.Draw(Renderer::Target::Memory);
+        state_->renderer.Draw(Renderer::Target::Memory, state_->edges);
         glFinish(); // Nothing else would keep the driver from falling behind.
     } else {
-        state_->renderer.Draw(Renderer::Target::Window);
+        state_->renderer.Draw(Renderer::Target::Window, state_->edges);
         SDL_GL_SwapWindow(state_->window.get());
     }
 }
 
 Bitmap Window::Capture() {
-    state_->renderer.Draw(Renderer::Target::Memory);
+    state_->renderer.Draw(Renderer::Target::Memory, Renderer::Edges::Smooth);
     return state_->renderer.ReadPixels();
 }
 

@@ -30,7 +30,7 @@ public:
     /// Draws the picture as it is now, and shows it.
     void Present();
 
-    /// Draws the picture as it is now, and returns it.
+    /// Draws the picture as it is now, and returns it. Meshes get smooth edges, however slow the driver.
     Bitmap Capture();
 
     /// Brings `Screen` up to date with the window's size.

@@ -17,6 +17,7 @@ public:
     Color color;
 
     /// Multiplies them too. It is laid over the model from above: across its bounds, with the upper edge at the far z.
+    /// It is read without mipmaps, so it should be about as large as it is seen.
     std::shared_ptr<Texture> texture;
 
     /// The strength of the highlight, from 0 to 1.

@@ -5,7 +5,7 @@
 namespace Engine {
 namespace {
 
-constexpr std::size_t MostBlobs = 5;
+constexpr std::size_t MostBlobs = 8;
 
 Bounds BoundsOf(const Mesh& mesh) {
     if (mesh.vertices.empty())

@@ -99,10 +99,10 @@ Line ProfileOf(const Primitive& part) {
         const float rounding = std::min({part.shape == Shape::Capsule ? radius : part.rounding, radius, top});
         line = RoundedSide(radius, part.size.y, rounding);
         if (rounding <= 0) {
-            line.insert(line.begin(), {{radius, -top}, {0, -1}});
+            line.insert(line.begin(), Outline::Point{{radius, -top}, {0, -1}});
             line.push_back({{radius, top}, {0, 1}});
         }
-        line.insert(line.begin(), {{0, -top}, {0, -1}});
+        line.insert(line.begin(), Outline::Point{{0, -top}, {0, -1}});
         line.push_back({{0, top}, {0, 1}});
         return line;
     }

@@ -4,6 +4,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Font.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Sunlight.h"
 #include "engine/graphics/Texture.h"
@@ -32,7 +33,7 @@ void Texture::Describe(TypeBuilder<Texture>& type) {
 }
 
 void RegisterGraphicsTypes() {
-    TypeRegistry::Add<Camera, Font, Material, MeshRenderer, Model, Sprite, Sunlight, Texture>("Engine");
+    TypeRegistry::Add<Camera, Font, Material, MeshRenderer, Model, ParticleSystem, Sprite, Sunlight, Texture>("Engine");
 }
 
 } // namespace Engine

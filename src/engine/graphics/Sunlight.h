@@ -9,7 +9,7 @@ namespace Engine {
 class Sunlight final : public Component {
 public:
     /// From the upper left of a camera that looks down.
-    static constexpr Vector3 DefaultDirection{0.32F, -1, -0.36F};
+    static constexpr Vector3 DefaultDirection{0.26F, -1, -0.28F};
 
     static void Describe(TypeBuilder<Sunlight>& type);
 
@@ -20,7 +20,7 @@ public:
     Vector2 shadowArea{16, 16};
 
     /// What the deepest shadow multiplies a colour by.
-    Color shadowColor{0.5F, 0.48F, 0.68F};
+    Color shadowColor{0.58F, 0.55F, 0.72F};
 
 private:
     void OnEnable() override;
