@@ -8,8 +8,8 @@
 namespace Engine {
 namespace {
 
-// A software driver pays for every instruction of every pixel, and most of all for reading a texture, so all that can be
-// is worked out per vertex. That goes for the shadows on a caster too: its triangles are small.
+// A software driver pays for every instruction of every pixel, and most of all for reading a texture, so all that can
+// be is worked out per vertex. That goes for the shadows on a caster too: its triangles are small.
 constexpr const char* Common = R"(
 precision highp float;
 uniform highp sampler2D shadows, picture;

@@ -9,8 +9,8 @@ namespace Engine {
 class Camera;
 class DrawList;
 
-/// Throws a burst of sprites from its object's position. They fly through the world, whatever the object does later, and
-/// are drawn facing the camera: over the meshes and under the user interface.
+/// Throws a burst of sprites from its object's position. They fly through the world, whatever the object does later,
+/// and are drawn facing the camera: over the meshes and under the user interface.
 class ParticleSystem final : public Component {
 public:
     struct Particle {
@@ -46,8 +46,8 @@ private:
     std::shared_ptr<Sprite> sprite_;
     float duration_ = 1;
     int count_ = 20;
-    float spread_ = 180;   ///< The most degrees between a particle's course and the object's y axis.
-    Vector2 speed_{2, 4};  ///< This and the next two are ranges, from which each particle draws.
+    float spread_ = 180;  ///< The most degrees between a particle's course and the object's y axis.
+    Vector2 speed_{2, 4}; ///< This and the next two are ranges, from which each particle draws.
     Vector2 size_{0.2F, 0.4F};
     Vector2 spin_{-180, 180};
     std::vector<Color> colors_; ///< Each particle takes one.

@@ -10,8 +10,8 @@ namespace {
 constexpr float Core = 0.2F;
 constexpr float Rim = 1.5F;
 
-/// The texels from `first` to `last` that lie within `reach` of `center`. The outermost stay clear, since they stand for
-/// everything beyond the picture.
+/// The texels from `first` to `last` that lie within `reach` of `center`. The outermost stay clear, since they stand
+/// for everything beyond the picture.
 std::pair<int, int> Span(float center, float reach) {
     return {std::max(Truncate(center - reach), 1), std::min(Truncate(center + reach), ShadowMap::Side - 2)};
 }
