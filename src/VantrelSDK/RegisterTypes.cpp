@@ -14,6 +14,7 @@
 #include "VantrelSDK/VantrelBootstrap.h"
 #include "VantrelSDK/VantrelConfig.h"
 #include "ads-analytics/QuenvarFramework.PrivacyPolicy/RegisterTypes.h"
+#include "ads-analytics/RegisterTypes.h"
 #include "services/RegisterTypes.h"
 
 namespace VantrelSDK {
@@ -25,6 +26,7 @@ void RegisterSdkTypes() {
     RegisterWalletTypes();
     RegisterPrivacyTypes();
     RegisterProgressTrackerTypes();
+    RegisterAdsAnalyticsTypes();
     TypeRegistry::Add<VantrelAppBoot, ModuleManifest, VantrelConfig, VantrelBootstrap>("VantrelSDK");
     TypeRegistry::Add<CompleteQuestForAdButton>("VantrelSDK");
     TypeRegistry::Add<LotteryConfig, FortuneWheelWindow, FortuneWheelReward, ShowFortuneWheelButton>("VantrelSDK");

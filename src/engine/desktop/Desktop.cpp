@@ -35,25 +35,6 @@ void HandleKey(const SDL_KeyboardEvent& event) {
         Slot<Input>().PressKey(key);
 }
 
-void HandleWindowChange(const SDL_WindowEvent& event) {
-    Runtime& engine = Runtime::Current();
-    switch (event.event) {
-    case SDL_WINDOWEVENT_MINIMIZED: engine.SetPaused(true); break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: engine.SetPaused(false); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        // Some desktops report no restoring, but none gives the focus to a minimised window.
-        engine.SetPaused(false);
-        engine.SetFocused(true);
-        break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        Slot<Input>().CancelTouch();
-        engine.SetFocused(false);
-        break;
-    default: break;
-    }
-}
-
 void SetClipboardText(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0)
         Log::Warning(std::string("Cannot copy to the clipboard: ") + SDL_GetError());
@@ -117,8 +98,38 @@ void Desktop::Handle(const SDL_Event& event) {
     }
 }
 
+void Desktop::HandleWindowChange(const SDL_WindowEvent& event) {
+    Runtime& engine = Runtime::Current();
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: SetMinimised(true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: SetMinimised(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        // Some desktops report no restoring, but none gives the focus to a minimised window.
+        SetMinimised(false);
+        engine.SetFocused(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        Slot<Input>().CancelTouch();
+        engine.SetFocused(false);
+        break;
+    default: break;
+    }
+}
+
+void Desktop::SetMinimised(bool minimised) {
+    if (std::exchange(minimised_, minimised) == minimised)
+        return;
+    // A pause that somebody else began, such as a full-screen ad, is theirs to end.
+    Runtime& engine = Runtime::Current();
+    if (minimised)
+        ownsPause_ = !engine.IsPaused();
+    if (ownsPause_)
+        engine.SetPaused(minimised);
+}
+
 void Desktop::Draw() {
-    if (!Runtime::Current().IsPaused())
+    if (!minimised_)
         window_.Present();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/desktop/Window.h"
 
 union SDL_Event;
+struct SDL_WindowEvent;
 
 namespace Engine {
 
@@ -26,9 +27,13 @@ public:
 private:
     void GatherEvents();
     void Handle(const SDL_Event& event);
+    void HandleWindowChange(const SDL_WindowEvent& event);
+    void SetMinimised(bool minimised);
     void Draw();
 
     Window window_;
+    bool minimised_ = false;
+    bool ownsPause_ = false;
 };
 
 } // namespace Engine

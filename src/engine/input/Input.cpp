@@ -12,6 +12,10 @@ Input::Input() {
 }
 
 bool Input::WasPressed(Key key) const {
+    return !captured_ && WasPressedRaw(key);
+}
+
+bool Input::WasPressedRaw(Key key) const {
     return std::ranges::find(keystrokes_, key, &Keystroke::key) != keystrokes_.end();
 }
 
@@ -21,12 +25,14 @@ void Input::TypeText(std::string_view text) {
 
 void Input::Update() {
     std::erase_if(touches_, [](const Touch& touch) { return touch.IsOver(); });
+    if (touches_.empty())
+        captured_ = captureWanted_;
     for (Touch& touch : touches_) {
-        touch.phase = TouchPhase::Stationary;
+        touch.phase = captured_ == captureWanted_ ? TouchPhase::Stationary : TouchPhase::Canceled;
         touch.delta = {};
     }
     auto waiting = fedTouches_.begin();
-    while (waiting != fedTouches_.end() && Apply(*waiting))
+    while (captured_ == captureWanted_ && waiting != fedTouches_.end() && Apply(*waiting))
         ++waiting;
     fedTouches_.erase(fedTouches_.begin(), waiting);
 

@@ -40,7 +40,7 @@ public:
     Input();
 
     /// The oldest first. One that has ended is listed for one last frame.
-    std::span<const Touch> Touches() const { return touches_; }
+    std::span<const Touch> Touches() const { return captured_ ? std::span<const Touch>() : touches_; }
 
     /// Where the mouse is, or the latest touch was.
     Vector2 PointerPosition() const { return pointer_; }
@@ -51,10 +51,19 @@ public:
     bool WasPressed(Key key) const;
 
     /// This frame's keys and text, in the order in which they were typed.
-    std::span<const Keystroke> Keystrokes() const { return keystrokes_; }
+    std::span<const Keystroke> Keystrokes() const { return captured_ ? std::span<const Keystroke>() : keystrokes_; }
 
     /// Raised in each input phase, once the above are up to date.
     Event<> updated;
+
+    // ---- Capturing: for a screen that stands in front of the whole game
+
+    /// From the next input phase on, the game sees no touches and keys; only the two functions below do. Touches that
+    /// are down when this changes are canceled first. Pointer events still go to the top-most graphic.
+    void SetCaptured(bool captured) { captureWanted_ = captured; }
+
+    std::span<const Touch> RawTouches() const { return touches_; }
+    bool WasPressedRaw(Key key) const;
 
     // ---- Feeding
 
@@ -78,6 +87,8 @@ private:
     std::vector<Keystroke> keystrokes_;
     Vector2 pointer_;
     float wheel_ = 0;
+    bool captured_ = false;
+    bool captureWanted_ = false;
 
     std::vector<Touch> fedTouches_;
     std::vector<Keystroke> fedKeystrokes_;

@@ -47,7 +47,11 @@ void Runtime::Step(double seconds) {
     if (std::exchange(stepping_, true))
         throw Error(ErrorKind::InvalidOperation, "A frame cannot be stepped from inside another");
     World& world = World::Current();
+    // The scale is the game's own, so a pause borrows it only for the length of this call.
+    const float scale = Time::Scale();
+    Time::SetScale(paused_ ? 0 : scale);
     Time::Advance(seconds);
+    Time::SetScale(scale);
 
     RunPhase(FramePhase::Answers);
     RunPhase(FramePhase::Events);

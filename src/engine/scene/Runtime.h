@@ -66,7 +66,7 @@ public:
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
     /// The application has gone to the background, or come back. A change reaches the components, then
-    /// `PauseChanged`. Frames go on.
+    /// `PauseChanged`. Frames go on, but scaled time stands still.
     void SetPaused(bool paused);
     bool IsPaused() const { return paused_; }
     Event<bool>& PauseChanged() { return pauseChanged_; }

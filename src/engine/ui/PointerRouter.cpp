@@ -36,7 +36,7 @@ void Send(const Ref<SceneObject>& target, void (Handler::*method)(Parameter), co
 
 void PointerRouter::Route(UiSystem& ui) {
     const Input& input = Slot<Input>();
-    for (const Touch& touch : input.Touches()) {
+    for (const Touch& touch : input.RawTouches()) {
         if (!press_ && touch.phase == TouchPhase::Began)
             Begin(ui, touch);
         else if (press_ && press_->touchId == touch.id)

@@ -5,6 +5,8 @@
 #include "platform/backend/BackendClient.h"
 #include "support/engine/SourcePath.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 namespace Support {
 using namespace Engine;
 
@@ -29,6 +31,15 @@ Ref<FakeHttp> TestBackend::Attach() {
     Runtime::Current().On(FramePhase::Answers).Subscribe(Guard(this, followClock));
     Slot<Platform::BackendSettings>().address = Address();
     return &Provide<HttpTransport, FakeHttp>();
+}
+
+std::vector<std::string> TestBackend::Reports() const {
+    const SQLite::Database database(folder_.Path("backend.sqlite"));
+    SQLite::Statement rows(database, "SELECT kind || ' ' || json FROM reports ORDER BY rowid");
+    std::vector<std::string> reports;
+    while (rows.executeStep())
+        reports.push_back(rows.getColumn(0).getString());
+    return reports;
 }
 
 } // namespace Support

@@ -24,6 +24,9 @@ public:
     void Stop() { server_.reset(); }
     void Start();
 
+    /// The reports that the server has kept, oldest first: the script's name, a space and the JSON.
+    std::vector<std::string> Reports() const;
+
     /// What the server draws; while this is negative, a seeded sequence.
     std::atomic<int> nextRandom = -1;
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace QuenvarFramework {
+
+void RegisterAdsAnalyticsTypes();
+
+} // namespace QuenvarFramework
