@@ -35,7 +35,7 @@ TEST_P(GameLooks, EveryScreenShowsItsTextsWhole) {
         Save().SetInt(key, value);
     GiveConsent();
     Scenes::Load("Boot");
-    Step(4);
+    Step(3);
     Shoot("boot");
 
     StartGame();
