@@ -1,5 +1,6 @@
 #include "RegisterTypes.h"
 
+#include "Demo/ExampleGame.h"
 #include "Effects/OneShotEffects.h"
 #include "Effects/ScaleAnimator.h"
 #include "Effects/SmoothVisible.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
     Engine::RegisterAnimationTypes();
     Engine::RegisterPhysicsTypes();
 
+    TypeRegistry::Add<Demo::ExampleGame, Demo::Halvorn>("ExampleGame");
     TypeRegistry::Add<SuperSoundSystem, SuperSoundSystemHelper, Localizator, LocalizatorConf, LocalizatorLanguageConf,
                       LocalizatorHelper, FireBase, FireBaseHelper>("ExampleGame");
     TypeRegistry::Add<PublicStates, MenuManager, GameScreen, ScreenHelper, Settings, Loading, SdkStarter, ContinueGame,

@@ -24,6 +24,10 @@
 #include "QuenvarFramework.Core/Contracts/IWalletManager.h"
 #include "QuenvarFramework.Core/Contracts/IWindowsManager.h"
 #include "QuenvarFramework.Core/Links/LinkDeclarations.h"
+#include "ads-analytics/QuenvarFramework.AndroidReferrerProvider/AndroidReferrerProvider.h"
+#include "ads-analytics/QuenvarFramework.ReferrerProviderIOS/ReferrerProviderIOS.h"
+#include "engine/base/Slot.h"
+#include "engine/device/Device.h"
 
 namespace VantrelSDK {
 
@@ -53,6 +57,17 @@ void ModuleManifest::Describe(TypeBuilder<ModuleManifest>& type) {
         .PrivateField("coroutine", &ModuleManifest::coroutine_, Filter::Of<ICoroutineManager>())
         .PrivateField("windowsManager", &ModuleManifest::windowsManager_, Filter::Of<IWindowsManager>())
         .PrivateField("timer", &ModuleManifest::timer_, Filter::Of<ITimer>());
+}
+
+std::vector<ModuleLink> ModuleManifest::GetModuleLinks() const {
+    std::vector<ModuleLink> links = BaseModuleManifest::GetModuleLinks();
+    if (Slot<Device>().GetPlatform() != DevicePlatform::IPhone)
+        return links;
+    for (ModuleLink& link : links) {
+        if (link.ImplementationType() == &TypeOf<AndroidReferrerProvider>())
+            link = ModuleLink::Create<IInstallReferrerProvider>(TypeOf<ReferrerProviderIOS>());
+    }
+    return links;
 }
 
 } // namespace VantrelSDK

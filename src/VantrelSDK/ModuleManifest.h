@@ -11,6 +11,9 @@ class ModuleManifest : public BaseModuleManifest {
 public:
     static void Describe(TypeBuilder<ModuleManifest>& type);
 
+    /// One build runs as either platform, so on an iPhone the Android referrer provider gives way to that one's own.
+    std::vector<ModuleLink> GetModuleLinks() const override;
+
 private:
     ModuleLink progress_;
     ModuleLink auth_;

@@ -1,5 +1,7 @@
 #include "support/sdk/SdkTest.h"
 
+#include "engine/base/File.h"
+#include "engine/base/Format.h"
 #include "engine/storage/Preferences.h"
 
 namespace Support {
@@ -8,6 +10,14 @@ using namespace VantrelSDK;
 SdkTest::SdkTest(std::vector<std::string> sourceFolders) : AppTest(WithSdkResources(std::move(sourceFolders))) {
     RegisterSdkTypes();
     UseBuiltInSheet(backend.Address() + "/files/localization.csv");
+}
+
+void SdkTest::ReplaceModule(const std::string& field, const std::string& implementation, const std::string& interface) {
+    // Of two members with one name, the later counts.
+    replacedLinks_ +=
+        Format(R"(, "{0}": {{"implementationType": "{1}", "interfaceType": "{2}"}})", field, implementation, interface);
+    std::string manifest = *ReadFile(SourcePath("src/VantrelSDK/Resources/ModuleManifest.json"));
+    WriteAsset("ModuleManifest.json", manifest.insert(manifest.rfind('}'), replacedLinks_));
 }
 
 void SdkTest::GiveConsent() {

@@ -14,6 +14,10 @@ protected:
     /// `sourceFolders` are searched before the SDK's resources.
     explicit SdkTest(std::vector<std::string> sourceFolders = {});
 
+    /// Gives a field of the shipped manifest another implementation, without a configuration; or with "", none.
+    void ReplaceModule(const std::string& field, const std::string& implementation = "",
+                       const std::string& interface = "");
+
     /// Stores the player's consent, so that no window asks for it.
     static void GiveConsent();
 
@@ -28,6 +32,9 @@ protected:
     Engine::Ref<FakeHttp> http;
 
     UiDriver ui{[this] { Step(); }};
+
+private:
+    std::string replacedLinks_;
 };
 
 } // namespace Support
