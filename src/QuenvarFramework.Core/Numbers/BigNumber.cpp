@@ -2,7 +2,7 @@
 
 #include "QuenvarFramework.Core/Numbers/BigNumberExtentions.h"
 #include "engine/base/Log.h"
-#include "engine/reflection/TypeBuilder.h"
+#include "engine/reflection/RuntimeMembers.h"
 
 namespace QuenvarFramework {
 
@@ -13,7 +13,22 @@ BigNumber::BigNumber(std::string numberString) : stringValue_(std::move(numberSt
 void BigNumber::Describe(TypeBuilder<BigNumber>& type) {
     type.PrivateField("stringValue", &BigNumber::stringValue_)
         .BeforeWrite<&BigNumber::OnBeforeSerialize>()
-        .AfterRead<&BigNumber::OnAfterDeserialize>();
+        .AfterRead<&BigNumber::OnAfterDeserialize>()
+        .Constructor<int>()
+        .Constructor<std::string>()
+        .Method("ToString", &BigNumber::ToString)
+        .Method("Equals", &BigNumber::operator==)
+        .Method("GetHashCode", &BigNumber::GetHashCode);
+
+    using Operand = const BigNumber&;
+    type.Declare(RuntimeMembers{
+        RuntimeMember::Method(
+            "op_Addition", +[](Operand a, Operand b) { return a + b; }),
+        RuntimeMember::Method(
+            "op_GreaterThan", +[](Operand a, Operand b) { return a > b; }),
+        RuntimeMember::Method(
+            "op_LessThan", +[](Operand a, Operand b) { return a < b; }),
+    });
 }
 
 BigInteger BigNumber::FromCompressedInt(int comressedInt, int presicionDigitsCount) {
