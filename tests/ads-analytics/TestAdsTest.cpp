@@ -1,6 +1,7 @@
 // The shipped configurations and templates, the default ads library and the development backend, together.
 
 #include "platform/ads/TestAds.h"
+#include "QuenvarFramework.Core/Contracts/ICloudAuthentication.h"
 #include "QuenvarFramework.Core/Contracts/ILocalizationManager.h"
 #include "ads-analytics/AdsFixture.h"
 #include "engine/base/Time.h"
@@ -67,6 +68,25 @@ TEST_F(TestAdsTest, OneAdIsWatchedAndOneSkippedAndTheReportsArrive) {
                 ElementsAre(StartsWith(R"(ReportInstallReferrer {"referrer":"utm_source=development)"),
                             StartsWith(R"(ReportRewardedAd {"placement":"shop")"), StartsWith("ReportInterstitialAd"),
                             StartsWith(R"(ReportRewardedAdRequest {"requests":5,"timeout10Sec":0)")));
+}
+
+TEST_F(TestAdsTest, AdReportsNameThePlayerAndAreSkippedWithoutAProfile) {
+    BootAndLoad();
+    const auto auth = Module<ICloudAuthentication>();
+    const auto watchBoth = [&] {
+        Ads()->OnRewardedSuccessfully().Raise("shop");
+        Ads()->OnInterstitialWatched().Raise();
+    };
+    watchBoth();
+    const std::string user = R"({"userId":")" + auth->Profile()->Id() + R"(",)";
+    const std::string rest = R"("advertisementId":"test-device","buildNumber":)";
+    EXPECT_THAT(http->LastBody("ReportRewardedAd"), HasSubstr(user + R"("placement":"shop",)" + rest));
+    EXPECT_THAT(http->LastBody("ReportInterstitialAd"), HasSubstr(user + rest));
+
+    auth->Logout();
+    http->requests.clear();
+    watchBoth();
+    EXPECT_THAT(http->requests, IsEmpty());
 }
 
 TEST_F(TestAdsTest, AnAdTakesAllInputAndStopsTheGameWithoutTheApplicationsPauseEvents) {

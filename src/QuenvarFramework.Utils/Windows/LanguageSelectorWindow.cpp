@@ -15,9 +15,9 @@ void LanguageButton::Describe(TypeBuilder<LanguageButton>& type) {
 
 void LanguageButton::OnSetUp(const LanguageView& view) {
     if (icon_)
-        icon_->SetSprite(view.icon);
-    languageName_->SetText(EnumName(view.language));
-    selectionFrame_->SetActive(view.isCurrentLanguage);
+        icon_->SetSprite(view.Icon);
+    languageName_->SetText(EnumName(view.Language));
+    selectionFrame_->SetActive(view.IsCurrentLanguage);
 }
 
 void LanguageSelectorWindow::Describe(TypeBuilder<LanguageSelectorWindow>& type) {
@@ -36,7 +36,7 @@ void LanguageSelectorWindow::UpdateContnent() {
 }
 
 void LanguageSelectorWindow::OnLanguageButtonClick(ElementFor<LanguageView>& button) {
-    Arguments()->SetLanguage(button.Value().language);
+    Arguments()->SetLanguage(button.Value().Language);
     UpdateContnent();
 }
 

@@ -12,9 +12,9 @@ class Label;
 namespace QuenvarFramework {
 
 struct LanguageView {
-    SystemLanguage language = SystemLanguage::English;
-    std::shared_ptr<Sprite> icon;
-    bool isCurrentLanguage = false;
+    SystemLanguage Language = SystemLanguage::English;
+    std::shared_ptr<Sprite> Icon;
+    bool IsCurrentLanguage = false;
 };
 
 /// One row of the language selector. It shows the language's English name, whatever the current language is.

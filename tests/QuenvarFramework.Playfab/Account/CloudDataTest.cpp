@@ -164,6 +164,16 @@ TEST_F(CloudData, LoginsLeadToOneReadChainAndNoFurtherLogins) {
     EXPECT_EQ(http->Count("LoginWithCustomID"), 0);
 }
 
+TEST_F(CloudData, ARejectedLoginCountsAsAFailedOne) {
+    Boot();
+    Auth()->NotifyAboutDisconnect();
+    const auto withoutPayload = FakeHttp::Answer(200, R"({"code":200,"data":{"SessionTicket":"t"}})");
+    http->script = FakeHttp::When("LoginWithCustomID", withoutPayload);
+    EXPECT_TRUE(Resolves(Module<ICloudConfigManager>()->LoadConfig(Tuned())));
+    EXPECT_EQ(LevelToPlay(), 0);
+    EXPECT_EQ(http->Count("GetTitleData") + http->Count("UserData"), 0);
+}
+
 TEST_F(CloudData, ACloudSaveComesBackToANewInstallAndStays) {
     Boot();
     EXPECT_EQ(LevelToPlay(), 0);

@@ -1,5 +1,6 @@
 #include "QuenvarFramework.Core/Contracts/ICloudAuthentication.h"
 #include "QuenvarFramework.Core/Contracts/IPrivacyPolicyProvider.h"
+#include "QuenvarFramework.Playfab/PlayfabAuthManager.h"
 #include "ads-analytics/QuenvarFramework.PrivacyPolicy/PrivacyPolicyWindow.h"
 #include "ads-analytics/QuenvarFramework.PrivacyPolicy/RegisterTypes.h"
 #include "engine/storage/Preferences.h"
@@ -45,6 +46,21 @@ TEST_F(Login, WaitsForConsentWhichIsAskedForOnce) {
     Boot();
     EXPECT_TRUE(Module<IPrivacyPolicyProvider>()->IsInCompliance());
     EXPECT_FALSE(ui.IsVisible("PrivacyPolicyWindow"));
+}
+
+TEST_F(Login, ConsentCanBeSwitchedOffOrTickedInAdvance) {
+    AskForConsent();
+    WriteConfig("PrivacyPolicyConfig", R"("showOnLoad": false)");
+    Boot();
+    EXPECT_TRUE(Auth()->Connected().Value());
+    EXPECT_FALSE(Module<IPrivacyPolicyProvider>()->IsInCompliance());
+
+    WriteConfig("PrivacyPolicyConfig", R"("localizationKey": "#okay", "enableToggleByDefault": true)");
+    Launch();
+    const IPromise<> boot = StartBoot();
+    ui.Tap("PrivacyPolicyWindow/Accept");
+    EXPECT_TRUE(Resolves(boot));
+    EXPECT_EQ(Slot<Preferences>().GetInt("privacy_policy_accepted"), 1);
 }
 
 TEST_F(Login, TheConsentTextOpensBothDocuments) {
@@ -193,6 +209,25 @@ TEST_F(Login, RenamesAndLogsOut) {
     EXPECT_THAT(Rejection(Auth()->UploadData("key", "value")), HasSubstr("logged in"));
     Auth()->NotifyAboutDisconnect();
     EXPECT_EQ(Rejection(Auth()->SetDisplayName("Marigold")), "Not connected");
+}
+
+TEST_F(Login, ALinkedIdLeadsToTheSameAccount) {
+    Boot();
+    const std::string player = Auth()->Profile()->Id();
+    ASSERT_TRUE(Resolves(Module<PlayfabAuthManager>()->LinkNewCustomId("second-id")));
+    EXPECT_EQ(Auth()->LoggedInCustomId(), "second-id");
+
+    ConfigureLogin(R"("debugEditorDeviceId": "second-id")");
+    Reinstall();
+    device->platform = DevicePlatform::Editor;
+    Boot();
+    const Ref<PlayfabAuthManager> auth = Module<PlayfabAuthManager>();
+    EXPECT_EQ(auth->Profile()->Id(), player);
+    EXPECT_EQ(Await(auth->GetProfile(player)).playerId, player);
+
+    auth->Logout();
+    EXPECT_THAT(Rejection(auth->LinkNewCustomId("third-id")), HasSubstr("logged in"));
+    EXPECT_THAT(Rejection(auth->GetProfile(player)), HasSubstr("logged in"));
 }
 
 TEST_F(Login, NoLogLineShowsACredential) {
