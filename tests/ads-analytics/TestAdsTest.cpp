@@ -16,7 +16,8 @@ namespace QuenvarFramework {
 namespace {
 
 using namespace Support;
-using namespace testing;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::MatchesRegex, testing::Not,
+    testing::StartsWith;
 using Result = RewardedShowResult;
 
 class TestAdsTest : public AdsFixture {

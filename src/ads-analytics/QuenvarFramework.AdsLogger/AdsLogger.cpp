@@ -40,14 +40,14 @@ void AdsLogger::Describe(TypeBuilder<AdsLogger>& type) {
 IPromise<> AdsLogger::GetInitPromise() {
     cloudScript_ = GetApp()->GetModule<ICloudScriptManager>();
     const Ref<IAdsManager> ads = GetApp()->GetModule<IAdsManager>();
-    ads->OnRewardedAdRequested().Subscribe(Bind(this, &AdsLogger::OnRewardedAdRequested));
-    ads->OnRewardedAdLoaded().Subscribe(Bind(this, &AdsLogger::OnRewardedAdAnswered));
-    ads->OnRewardedAdLoadingFailed().Subscribe(Bind(this, &AdsLogger::OnRewardedAdAnswered));
+    ads->OnRewardedAdRequested().Subscribe(Bind(this, &AdsLogger::AdsManagerOnOnRewardedAdRequested));
+    ads->OnRewardedAdLoaded().Subscribe(Bind(this, &AdsLogger::AdsManagerOnOnRewardedAdLoaded));
+    ads->OnRewardedAdLoadingFailed().Subscribe(Bind(this, &AdsLogger::AdsManagerOnOnRewardedAdLoadingFailed));
     lastReportTime_ = Now();
     return Promise<>::Resolved();
 }
 
-void AdsLogger::OnRewardedAdRequested() {
+void AdsLogger::AdsManagerOnOnRewardedAdRequested() {
     const int id = autoId_++;
     currentRequest_ = AdRequest{Now(), id};
     ++counts_.requests;
@@ -57,7 +57,7 @@ void AdsLogger::OnRewardedAdRequested() {
     }
 }
 
-void AdsLogger::OnRewardedAdAnswered() {
+void AdsLogger::EndTiming() {
     if (!currentRequest_)
         return;
     // The timers stand still while the device sleeps; the clock does not.

@@ -31,8 +31,10 @@ private:
         std::array<bool, Thresholds.size()> counted{};
     };
 
-    void OnRewardedAdRequested();
-    void OnRewardedAdAnswered();
+    void AdsManagerOnOnRewardedAdRequested();
+    void AdsManagerOnOnRewardedAdLoaded() { EndTiming(); }
+    void AdsManagerOnOnRewardedAdLoadingFailed() { EndTiming(); }
+    void EndTiming();
     void CheckTimeout(int id, std::size_t threshold);
     void TryReportAds();
     void Subtract(const Counts& acknowledged);

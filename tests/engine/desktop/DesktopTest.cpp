@@ -88,6 +88,17 @@ TEST_F(DesktopTest, AMinimisedWindowPausesAndIsNotDrawn) {
     EXPECT_EQ(drawn, 1);
 }
 
+TEST_F(DesktopTest, APauseThatTheWindowDidNotBeginIsDrawnAndLeftAlone) {
+    int drawn = 0;
+    Slot<Screen>().drawing.Subscribe([&drawn](DrawList&) { ++drawn; });
+    engine->SetPaused(true);
+    SendWindow(SDL_WINDOWEVENT_MINIMIZED);
+    SendWindow(SDL_WINDOWEVENT_RESTORED);
+    SendWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_TRUE(engine->IsPaused());
+    EXPECT_EQ(drawn, 2);
+}
+
 TEST_F(DesktopTest, ServesTheDeviceOnlyWhileItExists) {
     Slot<Device>().SetClipboardText("copied");
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
