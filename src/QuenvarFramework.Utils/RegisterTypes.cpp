@@ -9,6 +9,10 @@
 #include "QuenvarFramework.Utils/Lists/InfiniteElementSet.h"
 #include "QuenvarFramework.Utils/Lists/StarBar.h"
 #include "QuenvarFramework.Utils/Lists/Toolbar.h"
+#include "QuenvarFramework.Utils/Scene/Effect.h"
+#include "QuenvarFramework.Utils/Scene/ManualAnimator.h"
+#include "QuenvarFramework.Utils/Scene/Physics2DButton.h"
+#include "QuenvarFramework.Utils/Scene/PopText.h"
 #include "QuenvarFramework.Utils/Widgets/AsyncButton.h"
 #include "QuenvarFramework.Utils/Widgets/DownloadabeRawImage.h"
 #include "QuenvarFramework.Utils/Widgets/HyperLink.h"
@@ -22,15 +26,18 @@
 #include "QuenvarFramework.Utils/Windows/ProcessWindow.h"
 #include "QuenvarFramework.Utils/Windows/WindowCover.h"
 #include "QuenvarFramework.Windows/RegisterTypes.h"
+#include "engine/animation/RegisterTypes.h"
 
 namespace QuenvarFramework {
 
 void RegisterUtilsTypes() {
+    RegisterAnimationTypes();
     RegisterWindowsTypes();
     constexpr std::string_view library = "QuenvarFramework.Utils";
     TypeRegistry::Add<BounceAnimation, ButtonClickBounce, CustomLoopAnimation, Rotator>(library);
     TypeRegistry::Add<LoadingScreen, ClickReminder>(library);
     TypeRegistry::Add<Element, ElementSet, InfiniteElementSet, StarElement, StarBar, ToolbarButton, Toolbar>(library);
+    TypeRegistry::Add<Effect, ManualAnimator, Physics2DButton, PopText>(library);
     TypeRegistry::Add<AsyncButton, DownloadabeRawImage, HyperLink, LocalizedText, SimpleToggle>(library);
     TypeRegistry::Add<LanguageSelectorWindow, LanguageButton>(library);
     TypeRegistry::Add<PopUpWindow, PopUpMessage, DialogWindow, EnterTextWindow, ProcessWindow, WindowCover>(library);
