@@ -17,7 +17,8 @@ private:
     Ref<Image> progress_;
 };
 
-/// Starts the SDK. Nothing waits for it: the game can be played while the SDK logs in, or cannot.
+/// Starts the SDK, if that has not been done. Nothing waits for it: the game can be played while the SDK logs in, or
+/// cannot.
 class SdkStarter final : public Component {
 private:
     void OnCreate() override;

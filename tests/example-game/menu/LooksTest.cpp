@@ -54,6 +54,11 @@ TEST_P(GameLooks, EveryScreenShowsItsTextsWhole) {
         EXPECT_FALSE(ui.Shows("NoL"));
         Popups().HideAllWindows();
     }
+
+    ui.Tap("Play");
+    WaitForScene("GameScene");
+    StepFor(1.5);
+    Shoot("level");
 }
 
 INSTANTIATE_TEST_SUITE_P(, GameLooks,

@@ -2,6 +2,7 @@
 
 #include "Player/MenuManager.h"
 #include "engine/assets/Scenes.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/base/Time.h"
 #include "engine/ui/Image.h"
 
@@ -66,7 +67,8 @@ TEST_F(GameMenu, TheFirstServicesStayAndLaterCopiesGo) {
     ComeBack();
     EXPECT_EQ(PublicStates::Instance(), player);
     EXPECT_EQ(GameScreen::Instance(), popups);
-    EXPECT_EQ(SceneObject::FindByName("Services")->ChildCount(), 1) << "Only the analytics belong to the scene";
+    EXPECT_EQ(SceneObject::FindByName("Services")->Find("GameScreen"), nullptr);
+    EXPECT_EQ(Slot<AudioMixer>().Playing().size(), 1U) << "The music plays once";
 }
 
 TEST_F(GameMenu, CountersAreStoredShownAndFoundAgain) {
