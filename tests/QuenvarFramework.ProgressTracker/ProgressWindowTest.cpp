@@ -1,4 +1,3 @@
-#include "QuenvarFramework.Core/Contracts/ICloudAuthentication.h"
 #include "QuenvarFramework.Core/Contracts/IOfferWall.h"
 #include "QuenvarFramework.Core/Modules/Module.h"
 #include "QuenvarFramework.ProgressTracker/UI/ProgressViews.h"
@@ -6,10 +5,12 @@
 #include "VantrelSDK/Vantrel.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
-#include "engine/base/Slot.h"
-#include "engine/graphics/Screen.h"
+#include "engine/base/File.h"
+#include "engine/base/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "support/ads/TestAds.h"
+#include "support/engine/SourcePath.h"
 #include "support/sdk/SdkTest.h"
 
 #include <gmock/gmock.h>
@@ -47,6 +48,11 @@ protected:
             {"base": "Widgets/OpenProgressButton"}]})");
         Instantiate(Resources::Load<SceneObject>("Host"));
         StartSdk();
+    }
+
+    void EditManifest(std::string_view from, std::string_view to) const {
+        const std::string shipped = *ReadFile(Support::SourcePath("src/VantrelSDK/Resources/ModuleManifest.json"));
+        WriteAsset("ModuleManifest.json", ReplaceAll(shipped, from, to));
     }
 
     void Open(const std::string& tab = "") {
@@ -173,7 +179,15 @@ TEST_F(ProgressWindowTest, AnAchievementGoesThroughItsSteps) {
 TEST_F(ProgressWindowTest, AnAdCompletesAQuestWhoseCooldownThenCountsDown) {
     Start();
     Open("Quests");
-    Vantrel::IncrementQuest("watch_ad", 1);
+    Press("Quests", 2, "WatchAd");
+    Support::SkipRewardedAd(ui);
+    Support::CloseInterstitial(ui);
+    StepFor(1);
+    EXPECT_EQ(Text("Quests", 2, "Bar"), "0/1");
+
+    Press("Quests", 2, "WatchAd");
+    Support::WatchRewardedAd(ui);
+    Support::CloseInterstitial(ui);
     Press("Quests", 2, "Claim");
     EXPECT_EQ(Balance(), "115");
     EXPECT_FALSE(Has("Quests", 2, "WatchAd"));
@@ -295,6 +309,61 @@ TEST_F(ProgressWindowTest, OffersThatFailOrComeWithOddData) {
     EXPECT_EQ(Text("Offers", 0, "Accept"), "Play");
 }
 
+TEST_F(ProgressWindowTest, AnOutsideWallHasItsButtonOnTheOffersTabOnly) {
+    TypeRegistry::Add<OutsideWall>("Tests");
+    EditManifest(R"("IOfferWall")", R"("IOfferWall", "implementationType": "OutsideWall")");
+    Start();
+    Open();
+    EXPECT_FALSE(ui.IsVisible("MoreOffers"));
+    Choose("Offers");
+    ui.Screenshot("progress-outside-wall");
+    ui.Tap("MoreOffers");
+    EXPECT_TRUE(Module<OutsideWall>()->shown);
+}
+
+TEST_F(ProgressWindowTest, WithoutItsModuleThereIsNoOffersTab) {
+    EditManifest(R"("VantrelOfferWall")", R"("")");
+    Start();
+    Open();
+    EXPECT_FALSE(ui.IsVisible("OffersTab"));
+    ui.Screenshot("progress-two-tabs");
+}
+
+TEST_F(ProgressWindowTest, WithoutATrackerTheOpenButtonHides) {
+    EditManifest(R"("ProgressTracker")", R"("")");
+    Start();
+    EXPECT_FALSE(ui.IsVisible("OpenProgressButton"));
+    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Cannot get module")));
+}
+
+TEST_F(ProgressWindowTest, OpenedDuringTheStartUpItFillsWhenThatEnds) {
+    http->script = FakeHttp::When("GetVersion", FakeHttp::Delay(3));
+    GiveConsent();
+    Vantrel::Init();
+    StepFor(1);
+    Vantrel::OpenInterface();
+    ui.WaitFor("Pages/Loading");
+    EXPECT_FALSE(Vantrel::Initialized());
+    EXPECT_EQ(Text("Achievements", 0, "Bar"), "0/2");
+}
+
+TEST_F(ProgressWindowTest, OfflineItOffersToReconnectOrToClose) {
+    Start();
+    backend.Stop();
+    StepFor(6, 1);
+    Open();
+    ui.Screenshot("progress-offline");
+    ui.Tap("Offline/Close");
+    ui.WaitUntilGone("ProgressTrackerWindow");
+
+    backend.Start();
+    Open();
+    ui.Tap("Offline/Reconnect");
+    ui.WaitUntilGone("Offline");
+    Choose("Quests");
+    EXPECT_EQ(Text("Quests", 0, "Bar"), "0/3");
+}
+
 TEST_F(ProgressWindowTest, LooksRightInEveryLanguage) {
     Start();
     Vantrel::IncrementAchievement("test_achievement", 2);
@@ -317,6 +386,10 @@ TEST_F(ProgressWindowTest, LooksRightInEveryLanguage) {
             Choose(tab);
             ui.Screenshot("progress-" + EnumName(language) + "-" + tab);
         }
+        Vantrel::IncrementAchievement("test_achievement", 1);
+        StepFor(0.5);
+        ui.Screenshot("progress-" + EnumName(language) + "-Notification");
+        AwaitNotificationEnd();
     }
 }
 

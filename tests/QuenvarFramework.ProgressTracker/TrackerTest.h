@@ -3,6 +3,7 @@
 #include "QuenvarFramework.ProgressTracker/ProgressTracker.h"
 #include "QuenvarFramework.ProgressTracker/RegisterTypes.h"
 #include "engine/base/Slot.h"
+#include "engine/reflection/Json.h"
 #include "engine/storage/Preferences.h"
 #include "support/cloud/CloudTest.h"
 

@@ -1,6 +1,7 @@
 #include "QuenvarFramework.Core/Contracts/ICustomOfferWall.h"
 #include "QuenvarFramework.VantrelOfferWall/RegisterTypes.h"
 #include "engine/base/Time.h"
+#include "engine/reflection/Json.h"
 #include "support/cloud/CloudTest.h"
 
 #include <gmock/gmock.h>
