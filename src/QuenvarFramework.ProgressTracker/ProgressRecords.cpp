@@ -4,6 +4,8 @@
 #include "engine/reflection/Json.h"
 #include "engine/reflection/TypeBuilder.h"
 
+#include <algorithm>
+
 namespace QuenvarFramework {
 
 void ProgressTrackerConfig::Describe(TypeBuilder<ProgressTrackerConfig>& type) {
@@ -43,6 +45,14 @@ int ProgressData::Total(const ConfigMap<QuestConfig>& questConfigs) const {
                 wrap(quest->progress) + wrap(quest->completedTimesAmount) * wrap(config->second->targetAmount) + 10;
     }
     return static_cast<int>(total);
+}
+
+bool ProgressData::HasClaimMissingFrom(const ProgressData& other) const {
+    const auto claims = [](const QuestData& quest) { return std::pair(quest.completedTimesAmount, quest.rewardClaimed); };
+    return std::ranges::any_of(quests, [&](const std::shared_ptr<QuestData>& quest) {
+        const auto theirs = std::ranges::find(other.quests, quest->id, &QuestData::id);
+        return theirs != other.quests.end() && claims(*quest) > claims(**theirs);
+    });
 }
 
 } // namespace QuenvarFramework

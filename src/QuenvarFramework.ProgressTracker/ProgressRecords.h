@@ -40,6 +40,9 @@ struct ProgressData {
     /// Grows with any progress, which tells the newer of two records. It wraps in 32 bits.
     int Total(const ConfigMap<QuestConfig>& questConfigs) const;
 
+    /// Whether some quest has been paid more often here than in `other`. The totals do not tell.
+    bool HasClaimMissingFrom(const ProgressData& other) const;
+
     AchievementList achievements;
     QuestList quests;
 };

@@ -99,7 +99,9 @@ void ProgressTracker::Download(const Promise<>& synced) {
         if (answer.code == CloudScriptResponseCode::OK && answer.reply.achievements && answer.reply.quests) {
             ProgressData downloaded{*answer.reply.achievements, *answer.reply.quests};
             // Against the total of this moment: the player has played on while the answer was under way.
-            if (downloaded.Total(quests_.configs) >= LocalTotal()) {
+            // A quest's claim leaves the total as it was, and an upload that crossed it has stored the unpaid quest.
+            const int total = downloaded.Total(quests_.configs);
+            if (total > LocalTotal() || (total == LocalTotal() && !localData_.HasClaimMissingFrom(downloaded))) {
                 Log("Downloaded progress from cloud");
                 localData_ = std::move(downloaded);
                 StoreSoon();

@@ -95,6 +95,22 @@ TEST_F(ProgressSyncTest, ADownloadIsAdoptedOnlyWholeAndIfItIsNotBehindWhenItArri
     EXPECT_THAT(Stored("ProgressData"), HasSubstr(R"("completedTimesAmount":8)"));
 }
 
+TEST_F(ProgressSyncTest, AnUploadThatCrossesAClaimDoesNotTakeItBack) {
+    Boot();
+    Step(5);
+    fates["UploadProgress"] = FakeHttp::Delay(1);
+    Tracker()->IncrementAchievement("test_achievement", 1); // or a lead of 1 would not be uploaded
+    for (const auto& [quest, status] : {std::pair{"watch_ad", ProgressItemStatus::OnCooldown}, {"grab_reward", ProgressItemStatus::Rewarded}}) {
+        Tracker()->IncrementQuest(quest, 2);
+        Sync();
+        ASSERT_TRUE(Resolves(Tracker()->ClaimQuestReward(quest)));
+        http->requests.clear();
+        Sync();
+        EXPECT_EQ(Calls("GetProgress"), 1);
+        EXPECT_EQ(Tracker()->GetQuestStatus(quest), status);
+    }
+}
+
 TEST_F(ProgressSyncTest, IncrementsAskTheServerAtMostEveryThreeSeconds) {
     Boot();
     StepFor(4, 1);

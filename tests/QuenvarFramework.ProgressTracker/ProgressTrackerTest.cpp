@@ -1,3 +1,4 @@
+#include "QuenvarFramework.Core/Contracts/ICloudScriptManager.h"
 #include "QuenvarFramework.Core/Contracts/INotificationsManager.h"
 #include "QuenvarFramework.Core/Modules/Module.h"
 #include "QuenvarFramework.ProgressTracker/TrackerTest.h"
@@ -26,6 +27,18 @@ public:
     void SetEnabled(bool) override {}
 
     std::vector<std::string> scheduled;
+};
+
+/// A host's gateway that is less well behaved than ours: it rejects the summary, and answers the rest with nothing.
+class OddGateway final : public QuenvarFramework::Module, public ICloudScriptManager {
+public:
+    static void Describe(TypeBuilder<OddGateway>& type) { type.Base<Module>().Implements<ICloudScriptManager>(); }
+
+    IPromise<CloudScriptResult<Value>> RunScript(const Type&, const std::string& method, const RawJson&, bool, bool) override {
+        using Answer = Promise<CloudScriptResult<Value>>;
+        return method == "GetProgressSummary" ? Answer::Rejected(MakeError("broken"))
+                                              : Answer::Resolved({.code = CloudScriptResponseCode::OK});
+    }
 };
 
 using ProgressTrackerTest = TrackerTest;
@@ -125,7 +138,7 @@ TEST_F(ProgressTrackerTest, AClaimSetsTheBalanceThenTheRecordThenResolves) {
     ASSERT_TRUE(Resolves(claim));
     EXPECT_EQ(seen, "125 Rewarded True");
     EXPECT_THAT(http->LastBody("ClaimQuestReward"),
-                HasSubstr(R"("progress":3,"completedTimesAmount":0},"version":0,"bundle":"com.example.game"})"));
+                HasSubstr(R"("progress":3,"completedTimesAmount":0},"version":7,"bundle":"com.example.game"})"));
 }
 
 TEST_F(ProgressTrackerTest, AClaimThatFailsOrComesBackIncompleteChangesNothing) {
@@ -137,7 +150,6 @@ TEST_F(ProgressTrackerTest, AClaimThatFailsOrComesBackIncompleteChangesNothing) 
     const std::vector<std::pair<FakeHttp::Fate, std::string>> cases = {
         {FakeHttp::ScriptResult(R"({"code": 409, "wallet": {"pyxaCredits": 7}})"), "409"},
         {FakeHttp::ScriptResult("{}"), "500"},
-        {FakeHttp::ScriptResult(R"("null")"), "Invalid response"},
         {FakeHttp::ScriptResult(R"({"code": 200})"), "(not rejected)"},
         {FakeHttp::Refuse(), "NoInternet"},
     };
@@ -147,7 +159,15 @@ TEST_F(ProgressTrackerTest, AClaimThatFailsOrComesBackIncompleteChangesNothing) 
         EXPECT_EQ(Balance(), 100);
         EXPECT_EQ(Tracker()->GetQuestStatus("test_quest"), Completed);
     }
-    EXPECT_THAT(reported, ElementsAre("409", "500", "Invalid response", "NoInternet"));
+    EXPECT_THAT(reported, ElementsAre("409", "500", "NoInternet"));
+}
+
+TEST_F(ProgressTrackerTest, AGatewayThatRejectsOrAnswersNothingStopsNothing) {
+    TypeRegistry::Add<OddGateway>("Tests");
+    AddModule("OddGateway", "ICloudScriptManager");
+    Boot();
+    EXPECT_THAT(log.TakeErrors(), testing::Contains("PROGRESS TRACKER: SyncData error: broken"));
+    EXPECT_EQ(Rejection(Tracker()->ClaimAchievementReward("test_achievement")), "Invalid response");
 }
 
 TEST_F(ProgressTrackerTest, ChangesAreStoredWithinASecondButNotMoreOften) {

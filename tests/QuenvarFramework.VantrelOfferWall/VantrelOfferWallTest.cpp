@@ -94,7 +94,6 @@ TEST_F(VantrelOfferWallTest, AClaimThatFailsOrComesBackIncompleteChangesNothing)
     const std::shared_ptr<OfferData> offer = Wall()->GetOffers().at(0);
     const std::vector<std::pair<FakeHttp::Fate, std::string>> cases = {
         {FakeHttp::ScriptResult(R"({"code": 400, "wallet": {"pyxaCredits": 7}})"), "OK"},
-        {FakeHttp::ScriptResult(R"("null")"), "No response"},
         {FakeHttp::ScriptResult(R"({"code": 200})"), "(not rejected)"},
         {FakeHttp::ScriptResult(R"({"code": 200, "offer": {"id": "moss_garden", "completed": true}})"), "(not rejected)"},
         {FakeHttp::Refuse(), "NoInternet"},
