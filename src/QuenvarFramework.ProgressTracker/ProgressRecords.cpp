@@ -48,7 +48,9 @@ int ProgressData::Total(const ConfigMap<QuestConfig>& questConfigs) const {
 }
 
 bool ProgressData::HasClaimMissingFrom(const ProgressData& other) const {
-    const auto claims = [](const QuestData& quest) { return std::pair(quest.completedTimesAmount, quest.rewardClaimed); };
+    const auto claims = [](const QuestData& quest) {
+        return std::pair(quest.completedTimesAmount, quest.rewardClaimed);
+    };
     return std::ranges::any_of(quests, [&](const std::shared_ptr<QuestData>& quest) {
         const auto theirs = std::ranges::find(other.quests, quest->id, &QuestData::id);
         return theirs != other.quests.end() && claims(*quest) > claims(**theirs);

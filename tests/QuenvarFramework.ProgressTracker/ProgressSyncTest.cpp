@@ -13,7 +13,9 @@ class OldSave final : public Component, public IProgressRestoreHandler {
 public:
     static void Describe(TypeBuilder<OldSave>& type) { type.Base<Component>().Implements<IProgressRestoreHandler>(); }
 
-    int RestoreAchievements(const std::string& id, int current) override { return id == "level_achievement" ? 4 - current : 0; }
+    int RestoreAchievements(const std::string& id, int current) override {
+        return id == "level_achievement" ? 4 - current : 0;
+    }
     int RestoreQuests(const std::string& id, int) override { return id == "test_quest" ? 2 : -1; }
 };
 
@@ -100,7 +102,8 @@ TEST_F(ProgressSyncTest, AnUploadThatCrossesAClaimDoesNotTakeItBack) {
     Step(5);
     fates["UploadProgress"] = FakeHttp::Delay(1);
     Tracker()->IncrementAchievement("test_achievement", 1); // or a lead of 1 would not be uploaded
-    for (const auto& [quest, status] : {std::pair{"watch_ad", ProgressItemStatus::OnCooldown}, {"grab_reward", ProgressItemStatus::Rewarded}}) {
+    for (const auto& [quest, status] :
+         {std::pair{"watch_ad", ProgressItemStatus::OnCooldown}, {"grab_reward", ProgressItemStatus::Rewarded}}) {
         Tracker()->IncrementQuest(quest, 2);
         Sync();
         ASSERT_TRUE(Resolves(Tracker()->ClaimQuestReward(quest)));
@@ -153,7 +156,8 @@ TEST_F(ProgressSyncTest, TheAutoSyncBringsNewQuestsUntilItIsTurnedOff) {
     Boot();
     Step(10);
     EXPECT_EQ(Calls("GetVersion"), 2);
-    TuneRemotely(R"({"quests": [{"id": "new", "autoStart": true}, {"id": "locked"}], "configSyncFrequencySeconds": 0})");
+    TuneRemotely(
+        R"({"quests": [{"id": "new", "autoStart": true}, {"id": "locked"}], "configSyncFrequencySeconds": 0})");
     StepFor(295, 5);
     EXPECT_FALSE(Tracker()->FindQuestData("new"));
     StepFor(20, 1);

@@ -34,7 +34,8 @@ class OddGateway final : public QuenvarFramework::Module, public ICloudScriptMan
 public:
     static void Describe(TypeBuilder<OddGateway>& type) { type.Base<Module>().Implements<ICloudScriptManager>(); }
 
-    IPromise<CloudScriptResult<Value>> RunScript(const Type&, const std::string& method, const RawJson&, bool, bool) override {
+    IPromise<CloudScriptResult<Value>> RunScript(const Type&, const std::string& method, const RawJson&, bool,
+                                                 bool) override {
         using Answer = Promise<CloudScriptResult<Value>>;
         return method == "GetProgressSummary" ? Answer::Rejected(MakeError("broken"))
                                               : Answer::Resolved({.code = CloudScriptResponseCode::OK});
@@ -120,11 +121,12 @@ TEST_F(ProgressTrackerTest, AnIdWithoutAConfigurationOrARecordNeverThrows) {
     EXPECT_EQ(claimErrors, 0);
     EXPECT_TRUE(Resolves(Tracker()->IncrementQuest("retired", 1)));
     EXPECT_TRUE(Await(Tracker()->GetQuests()).empty());
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("PROGRESS TRACKER: Multiple quests with same id: locked",
-                                              "PROGRESS TRACKER: Cannot find Quest data with id 'locked'!",
-                                              "PROGRESS TRACKER: Cannot find Quest config with id 'retired'!",
-                                              "PROGRESS TRACKER: Cannot find Achievement config with id 'x'!",
-                                              "PROGRESS TRACKER: Cannot increment quest with id 'retired'! Doesn't exist"));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("PROGRESS TRACKER: Multiple quests with same id: locked",
+                            "PROGRESS TRACKER: Cannot find Quest data with id 'locked'!",
+                            "PROGRESS TRACKER: Cannot find Quest config with id 'retired'!",
+                            "PROGRESS TRACKER: Cannot find Achievement config with id 'x'!",
+                            "PROGRESS TRACKER: Cannot increment quest with id 'retired'! Doesn't exist"));
 }
 
 TEST_F(ProgressTrackerTest, AClaimSetsTheBalanceThenTheRecordThenResolves) {

@@ -33,7 +33,8 @@ protected:
     }
 
     std::string Configure(const std::string& members) const {
-        return WriteConfig("ProgressTrackerConfig", R"("enableDebugLog": true)" + (members.empty() ? "" : "," + members));
+        return WriteConfig("ProgressTrackerConfig",
+                           R"("enableDebugLog": true)" + (members.empty() ? "" : "," + members));
     }
 
     /// Stands in for the backend's title data.
@@ -45,7 +46,9 @@ protected:
     void Reply(const std::string& script, const std::string& json) { fates[script] = FakeHttp::ScriptResult(json); }
     int Calls(const std::string& script) const { return http->Count('"' + script + '"'); }
 
-    static Engine::Ref<QuenvarFramework::IProgressTracker> Tracker() { return Module<QuenvarFramework::IProgressTracker>(); }
+    static Engine::Ref<QuenvarFramework::IProgressTracker> Tracker() {
+        return Module<QuenvarFramework::IProgressTracker>();
+    }
     static int Progress(const std::string& quest) { return Tracker()->GetQuestProgress(quest).current; }
     static std::string Stored(const std::string& key) { return Engine::Slot<Engine::Preferences>().GetString(key); }
     static void Store(const std::string& json) { Engine::Slot<Engine::Preferences>().SetString("ProgressData", json); }

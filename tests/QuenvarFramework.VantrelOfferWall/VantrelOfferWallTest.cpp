@@ -95,7 +95,8 @@ TEST_F(VantrelOfferWallTest, AClaimThatFailsOrComesBackIncompleteChangesNothing)
     const std::vector<std::pair<FakeHttp::Fate, std::string>> cases = {
         {FakeHttp::ScriptResult(R"({"code": 400, "wallet": {"pyxaCredits": 7}})"), "OK"},
         {FakeHttp::ScriptResult(R"({"code": 200})"), "(not rejected)"},
-        {FakeHttp::ScriptResult(R"({"code": 200, "offer": {"id": "moss_garden", "completed": true}})"), "(not rejected)"},
+        {FakeHttp::ScriptResult(R"({"code": 200, "offer": {"id": "moss_garden", "completed": true}})"),
+         "(not rejected)"},
         {FakeHttp::Refuse(), "NoInternet"},
     };
     for (const auto& [fate, message] : cases) {
