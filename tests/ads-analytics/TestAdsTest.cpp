@@ -16,8 +16,8 @@ namespace QuenvarFramework {
 namespace {
 
 using namespace Support;
-using testing::AllOf, testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::MatchesRegex, testing::Not,
-    testing::StartsWith;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty,
+    testing::MatchesRegex, testing::Not, testing::StartsWith;
 using Result = RewardedShowResult;
 
 class TestAdsTest : public AdsFixture {
