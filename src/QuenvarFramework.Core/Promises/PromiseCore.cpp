@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 
 #include <mutex>
+#include <thread>
 
 namespace QuenvarFramework {
 namespace Detail {
@@ -14,12 +15,26 @@ int NextId() {
     return autoId.fetch_add(1, std::memory_order_relaxed);
 }
 
+/// For a few instructions' worth of work. Unlike a mutex it is released by a plain store, which halves its cost.
+class BriefLock {
+public:
+    void lock() {
+        while (taken_.exchange(true, std::memory_order_acquire))
+            std::this_thread::sleep_for(std::chrono::microseconds(1)); // lets a holder of lower priority finish
+    }
+
+    void unlock() { taken_.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> taken_ = false;
+};
+
 } // namespace
 
 /// A stack of idle promises, linked through the promises themselves.
 class PromisePool {
 public:
-    std::mutex mutex;
+    BriefLock locker;
     PromiseCore* top = nullptr;
     std::size_t count = 0;
 };
@@ -29,7 +44,7 @@ PromisePool& PromiseCore::NewPool() {
 }
 
 PromiseCore* PromiseCore::TakeIdle(PromisePool& pool) {
-    const std::lock_guard lock(pool.mutex);
+    const std::lock_guard lock(pool.locker);
     PromiseCore* idle = pool.top;
     if (idle) {
         pool.top = std::exchange(idle->nextIdle_, nullptr);
@@ -39,7 +54,7 @@ PromiseCore* PromiseCore::TakeIdle(PromisePool& pool) {
 }
 
 std::size_t PromiseCore::IdleCount(PromisePool& pool) {
-    const std::lock_guard lock(pool.mutex);
+    const std::lock_guard lock(pool.locker);
     return pool.count;
 }
 
@@ -77,7 +92,7 @@ void PromiseCore::Recycle() {
     id_ = NextId();
     holders_.store(1, std::memory_order_relaxed);
 
-    const std::lock_guard lock(pool_.mutex);
+    const std::lock_guard lock(pool_.locker);
     nextIdle_ = std::exchange(pool_.top, this);
     ++pool_.count;
 }
