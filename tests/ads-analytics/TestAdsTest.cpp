@@ -124,6 +124,7 @@ TEST_F(TestAdsTest, AnAdTakesAllInputAndStopsTheGameWithoutTheApplicationsPauseE
     ui.TapAt({5, 5});
     EXPECT_EQ(seen.size(), 4U);
     EXPECT_GT(Time::Elapsed(), gameTime);
+    Quit(); // raises a pause, which must still find its counter
 }
 
 TEST_F(TestAdsTest, TheLoadingWindowWaitsForASlowAdAndGivesUpOnNone) {
