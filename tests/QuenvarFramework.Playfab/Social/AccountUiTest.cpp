@@ -99,13 +99,16 @@ TEST_F(AccountUi, APlayerRenamesLinksLogsOutAndComesBackToTheirSave) {
 
 TEST_F(AccountUi, EveryTextFitsInEveryLanguage) {
     Boot();
-    ASSERT_TRUE(Resolves(Auth()->UploadSaveData(HostSave())));
+    HostSave fromTheFuture;
+    fromTheFuture.savedAt = Time::UtcNow().UnixSeconds() + 45;
+    ASSERT_TRUE(Resolves(Auth()->UploadSaveData(fromTheFuture)));
     Await(Auth()->SetDisplayName("WWWWWWWWWWWWWWWWWWWWWWWWW"));
     Await(Social()->LinkAccount());
     for (const SystemLanguage language : {SystemLanguage::German, SystemLanguage::Russian}) {
         Core()->Local()->SetLanguage(language);
         Open();
         Tap("Download");
+        EXPECT_THAT(ui.TextOf("Age"), HasSubstr(" 0 "));
         EXPECT_THAT(ui.TextFaults(), ElementsAre());
         Tap("Apply");
         Tap("LogOut");
