@@ -119,6 +119,8 @@ void ExampleGame::OnVantrelFailed(const ErrorPtr& e) {
 }
 
 void ExampleGame::Connected_OnValueChanged(bool connected) {
+    if (!Vantrel::Initialized())
+        return; // A failed start-up has a better message.
     connected ? Show(View::Main) : Show(View::Error, "Disconnected");
     // What could not be fetched without a connection is still missing.
     if (std::exchange(disconnected_, !connected) && connected) {

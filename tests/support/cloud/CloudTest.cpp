@@ -4,8 +4,6 @@
 #include "QuenvarFramework.Playfab/RegisterTypes.h"
 #include "QuenvarFramework.WalletManager/RegisterTypes.h"
 
-#include <filesystem>
-
 namespace Support {
 using namespace QuenvarFramework;
 
@@ -28,12 +26,6 @@ void CloudTest::ConfigureLogin(const std::string& members) const {
 
 int CloudTest::Balance() {
     return Module<IWalletManager>()->Credits().Value();
-}
-
-void CloudTest::Reinstall() {
-    Quit();
-    std::filesystem::remove_all(DataFolder());
-    Launch();
 }
 
 void CloudTest::OnLaunch() {

@@ -17,9 +17,6 @@ protected:
     /// The wallet module's.
     static int Balance();
 
-    /// Quits, empties the data folder and launches: a new install on the same device.
-    void Reinstall();
-
     void OnLaunch() override;
 
     TestBackend backend;

@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 
 #include <cmath>
+#include <filesystem>
 
 namespace Support {
 using namespace Engine;
@@ -23,6 +24,12 @@ void EngineTest::Quit() {
     if (engine)
         unixSeconds_ = Time::UtcNow().UnixSeconds();
     engine.reset();
+}
+
+void EngineTest::Reinstall() {
+    Quit();
+    std::filesystem::remove_all(DataFolder());
+    Launch();
 }
 
 void EngineTest::WriteAsset(const std::string& file, std::string_view content) const {

@@ -33,6 +33,9 @@ protected:
     void Launch();
     void Quit();
 
+    /// Quits, empties the data folder and launches: a new install on the same device.
+    void Reinstall();
+
     /// `file` is a resource path with its extension.
     void WriteAsset(const std::string& file, std::string_view content) const;
     std::string DataFolder() const { return folder.Path("data"); }
