@@ -50,6 +50,7 @@ void FortuneWheelWindow::OnStartShowing() {
     if (!Lottery::Initialized()) {
         loadingState_->SetActive(true);
         readyState_->SetActive(false);
+        Lottery::Init(); // The attempt at start-up may have found no connection.
     }
     WhenLotteryReady(Bind(this, &FortuneWheelWindow::Draw));
 }

@@ -13,7 +13,7 @@ struct PrivacyPolicyWindowArgs {
     std::string messageBody;
 };
 
-/// Asks for consent, which can be given only while the box is ticked. Hidden without an answer, it answers false.
+/// Asks for consent, which can be given only while the box is ticked. Closed without an answer, it answers false.
 class PrivacyPolicyWindow : public WindowWithArgsAndResult<PrivacyPolicyWindowArgs, bool> {
 public:
     using Args = PrivacyPolicyWindowArgs;
@@ -24,7 +24,8 @@ public:
 
 private:
     void OnStartShowing(const Args& args) override;
-    void OnStartHiding() override { Resolve(false); }
+    void OnHidden() override;
+    void RefuseIfClosed();
     void OnAgreementToggleValueChanged(bool agreed);
     void OnAccepClick() { Answer(true); }
     void OnDenyClick() { Answer(false); }

@@ -1,6 +1,7 @@
 #include "QuenvarFramework.Core/Contracts/ICloudAuthentication.h"
 #include "QuenvarFramework.Core/Contracts/IPrivacyPolicyProvider.h"
 #include "QuenvarFramework.Playfab/PlayfabAuthManager.h"
+#include "QuenvarFramework.Utils/Windows/PopUpWindow.h"
 #include "ads-analytics/QuenvarFramework.PrivacyPolicy/PrivacyPolicyWindow.h"
 #include "ads-analytics/QuenvarFramework.PrivacyPolicy/RegisterTypes.h"
 #include "engine/storage/Preferences.h"
@@ -102,6 +103,18 @@ TEST_F(Login, WithoutConsentTheApplicationQuits) {
         EXPECT_FALSE(Slot<Preferences>().HasKey("privacy_policy_accepted"));
         EXPECT_EQ(http->Count(LoginCall), 0);
     }
+}
+
+TEST_F(Login, AWindowThatCoversTheConsentIsNoRefusal) {
+    AskForConsent();
+    WriteWindow("Cover", R"({"base": "Windows/PopUpWindow", "components": {"PopUpWindow": {"isFullScreen": true}}})");
+    StartBoot();
+    ui.WaitFor("PrivacyPolicyWindow");
+    Windows()->Show<PopUpWindow>("Hello");
+    ui.WaitUntilGone("PrivacyPolicyWindow");
+    ui.Tap("Okay");
+    ui.WaitFor("PrivacyPolicyWindow");
+    EXPECT_FALSE(engine->IsQuitRequested());
 }
 
 TEST_F(Login, AMissingConsentWindowIsARefusal) {

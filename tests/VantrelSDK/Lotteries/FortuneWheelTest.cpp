@@ -279,6 +279,15 @@ TEST_F(FortuneWheelTest, TheWindowStartsTheLotteriesAndWaitsForThem) {
     }
 }
 
+TEST_F(FortuneWheelTest, AfterAStartWithoutAConnectionOpeningItTriesAgain) {
+    backend.Stop();
+    StartSdk();
+    StepFor(1);
+    backend.Start();
+    Vantrel::ShowFortuneWheel();
+    ui.WaitFor("Spin");
+}
+
 TEST_F(FortuneWheelTest, APauseSchedulesAReminderForACooldownOfOverAMinute) {
     TypeRegistry::Add<Reminders>("Tests");
     Start();

@@ -28,8 +28,8 @@ protected:
 
 TEST_F(GameProgram, StartsAndQuitsWithoutAnError) {
     folder.Write("home/vantrel-example-game/preferences.json", R"({"privacy_policy_accepted": 1})");
-    for (const char* arguments : {"--frames 120", "--frames 30 --scene Demo --platform ios",
-                                  "--frames 30 --scene Demo --platform editor"}) {
+    for (const char* arguments :
+         {"--frames 120", "--frames 30 --scene Demo --platform ios", "--frames 30 --scene Demo --platform editor"}) {
         EXPECT_EQ(Run(std::string("--headless ") + arguments), 0);
         EXPECT_THAT(output, testing::Not(testing::ContainsRegex("(^|\n)(error|exception):")));
     }

@@ -2,8 +2,14 @@
 
 #include "support/game/GameTest.h"
 
+namespace Support {
+
 /// A player who tries everything that the demonstration scene offers, by real taps, and shrugs at what does not work.
-class Journey : public Support::GameTest {
+class Journey : public GameTest {
+public:
+    /// A sweep is cut into this many tests, which run side by side.
+    static constexpr int Shares = 4;
+
 protected:
     /// Begins anew, on a device that the backend has not seen.
     void BecomeNewPlayer();
@@ -19,7 +25,7 @@ protected:
     void OnLaunch() override;
 
     /// Takes long frames, to get through many journeys.
-    Support::UiDriver player{[this] { StepFor(0.1, 0.1); }};
+    UiDriver player{[this] { StepFor(0.1, 0.1); }};
 
 private:
     bool TryToTap(std::string_view target, double seconds = 2);
@@ -28,3 +34,5 @@ private:
 
     int playerNumber_ = 0;
 };
+
+} // namespace Support

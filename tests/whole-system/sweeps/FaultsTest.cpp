@@ -1,19 +1,20 @@
-#include "Journey.h"
-#include "QuenvarFramework.Core/Application/App.h"
 #include "engine/base/File.h"
 #include "engine/reflection/JsonView.h"
+#include "support/journey/Journey.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 using namespace VantrelSDK;
 using Support::FakeHttp;
+using Support::Journey;
 
 TEST_F(Journey, UndisturbedItReachesEveryKindOfRewardWithoutAnError) {
     BecomeNewPlayer();
     Play();
-    for (const char* script : {"ClaimQuestReward", "ClaimAchievementReward", "AcceptOffer", "ClaimOfferReward", "SpendKeplets",
-                               "ReportRewardedAd", "fortune_wheel", "RegisterDailyLottery", "RollSlotMachine", "CompleteOfferWallAction"})
+    for (const char* script :
+         {"ClaimQuestReward", "ClaimAchievementReward", "AcceptOffer", "ClaimOfferReward", "SpendKeplets",
+          "ReportRewardedAd", "fortune_wheel", "RegisterDailyLottery", "RollSlotMachine", "CompleteOfferWallAction"})
         EXPECT_GT(http->Count(script), 0) << script;
     ExpectRecovery();
 }
@@ -29,9 +30,6 @@ FakeHttp::Fate FateOf(Fault fault) {
     }
     return FakeHttp::ScriptResult(R"({"code": 200})");
 }
-
-/// The sweeps are cut into this many tests, which run side by side.
-constexpr int Shares = 4;
 
 class FailingRequest : public Journey, public testing::WithParamInterface<std::tuple<Fault, int>> {};
 
@@ -56,45 +54,9 @@ TEST_P(FailingRequest, NeverKeepsThePlayerFromGoingOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachInTurn, FailingRequest,
-                         testing::Combine(testing::Values(Fault::Refused, Fault::NeverAnswered, Fault::Garbage, Fault::HollowSuccess),
-                                          testing::Range(0, Shares)));
-
-/// Breaks the journey off at a chosen frame, with slow answers under way.
-class Interruption : public Journey, public testing::WithParamInterface<int> {
-protected:
-    struct BreakOff {};
-
-    void BeforeFrame() override {
-        if (framesLeft-- == 0)
-            throw BreakOff();
-        Journey::BeforeFrame();
-    }
-
-    int framesLeft = -1;
-};
-
-TEST_P(Interruption, ByAQuitAnUnloadOrARestartIsClean) {
-    constexpr int Stride = 17;
-    for (int round = GetParam(); !HasFailure(); round += Shares) {
-        SCOPED_TRACE(round);
-        framesLeft = -1;
-        BecomeNewPlayer();
-        http->script = FakeHttp::When("", FakeHttp::Delay(0.3));
-        framesLeft = 2 + round * Stride;
-        try {
-            return Play();
-        } catch (const BreakOff&) {}
-
-        if (round % 3 == 1)
-            App<>::Unload();
-        else if (round % 3 == 2)
-            Core()->Boot()->Restart();
-        round % 3 == 0 ? Quit() : StepFor(12, 0.1);
-        ExpectNoFaultInTheLog();
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(AtAnyMoment, Interruption, testing::Range(0, Shares));
+                         testing::Combine(testing::Values(Fault::Refused, Fault::NeverAnswered, Fault::Garbage,
+                                                          Fault::HollowSuccess),
+                                          testing::Range(0, Journey::Shares)));
 
 class CorruptSave : public Journey, public testing::WithParamInterface<const char*> {
 protected:

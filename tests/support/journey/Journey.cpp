@@ -1,4 +1,4 @@
-#include "Journey.h"
+#include "support/journey/Journey.h"
 
 #include "QuenvarFramework.Core/Contracts/ICloudScriptManager.h"
 #include "QuenvarFramework.Core/Contracts/IWindowsManager.h"
@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+namespace Support {
 using namespace VantrelSDK;
 
 void Journey::OnLaunch() {
@@ -108,6 +109,9 @@ void Journey::ExpectRecovery() {
 }
 
 void Journey::ExpectNoFaultInTheLog() {
-    const auto isFault = testing::ContainsRegex("NullReference|OutOfRange|InvalidCast|promise with state|Cannot get module");
+    const auto isFault =
+        testing::ContainsRegex("NullReference|OutOfRange|InvalidCast|promise with state|Cannot get module");
     EXPECT_THAT(log.TakeErrors(), testing::Each(testing::Not(isFault)));
 }
+
+} // namespace Support
