@@ -2,12 +2,16 @@
 #include "benchmarks/Allocations.h"
 #include "dev-backend/Server.h"
 #include "engine/base/File.h"
+#include "engine/base/Log.h"
+#include "engine/base/Slot.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/scene/Runtime.h"
 #include "engine/storage/Preferences.h"
 #include "platform/backend/BackendClient.h"
 
 #include <unistd.h>
+
+#include <filesystem>
 
 namespace Benchmarks {
 namespace {
