@@ -46,7 +46,11 @@ void GameScreen::GetX2() {
     }));
 }
 
+// Where an ad ends at once, as in the editor, the second of two quick taps lands on the shop as it shrinks away.
+
 void GameScreen::OfferLife() {
+    if (Window(Lifes).IsHiding())
+        return;
     ShowAd(Guard(this, [this](bool watched) {
         if (!watched)
             return;
@@ -57,6 +61,8 @@ void GameScreen::OfferLife() {
 }
 
 void GameScreen::OfferGold() {
+    if (Window(Gold).IsHiding())
+        return;
     ShowAd(Guard(this, [this](bool watched) {
         if (!watched)
             return;

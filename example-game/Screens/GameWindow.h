@@ -10,6 +10,7 @@ public:
     /// Turns true as a show begins, and false as a hide begins.
     bool Opened() const { return opened_; }
     bool IsAnimating() const { return restrictAnim_; }
+    bool IsHiding() const { return restrictAnim_ && !opened_; }
     const Ref<SceneObject>& iObject() const { return object_; }
 
 protected:

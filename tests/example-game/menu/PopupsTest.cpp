@@ -3,6 +3,7 @@
 #include "Gameplay/GameManager.h"
 #include "Gameplay/Level.h"
 #include "Gameplay/Timer.h"
+#include "QuenvarFramework.Core/Contracts/IAdsManager.h"
 #include "engine/assets/Scenes.h"
 #include "engine/ui/Label.h"
 #include "platform/ads/TestAds.h"
@@ -112,6 +113,22 @@ TEST_F(GamePopups, WithoutALifePlayOffersOneForAnAd) {
     EXPECT_FALSE(Popups().IsOpened(GameScreen::Lifes)) << "With full lives there is no ad";
 }
 
+TEST_F(GamePopups, TwoQuickTapsPayOnceWhereAdsEndAtOnce) {
+    device->platform = DevicePlatform::Editor;
+    Save().SetInt("Lifes", 1);
+    StartGame();
+    for (const auto id : {GameScreen::Lifes, GameScreen::Gold}) {
+        Popups().OpenWindow(id);
+        WaitForWindow(id);
+        const Ref<SceneObject> offer = ui.Find("Watch");
+        ui.Tap(offer);
+        ui.TapAt(ui.CenterOf(offer));
+        WaitUntilClosed(id);
+    }
+    EXPECT_EQ(Player().Lifes(), 2);
+    EXPECT_EQ(Player().Gold(), 200);
+}
+
 TEST_F(GamePopups, GivingUpCostsALife) {
     StartLevel();
     Popups().OpenWindow(GameScreen::PauseMenu);
@@ -149,12 +166,15 @@ TEST_F(GamePopups, StarsDoubleOnceHoweverOftenTheOfferIsTapped) {
     const Ref<Label> count = ui.Find("starscount")->GetComponent<Label>();
     EXPECT_EQ(count->Text(), "7");
     EXPECT_EQ(ui.TextOf("PrevLevel"), "1");
+    const auto adsAskedFor = std::make_shared<int>();
+    Module<QuenvarFramework::IAdsManager>()->OnRewardedAttemptToShow().Subscribe(
+        [adsAskedFor](const std::string& placement) { *adsAskedFor += placement == "my_rewarded_placement"; });
     ui.Tap("WinPopup/GetX2");
     Popups().GetX2();
     WatchRewardedAd(ui);
     ui.WaitUntilGone("GetX2");
     StepFor(2);
-    EXPECT_FALSE(Runtime::Current().IsPaused()) << "A second ad is showing";
+    EXPECT_EQ(*adsAskedFor, 1);
     EXPECT_EQ(Player().Stars(), 14);
     EXPECT_EQ(count->Text(), "14");
     EXPECT_EQ(count->GetColor(), (Color{0, 1, 0}));
