@@ -13,7 +13,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/graphics/Camera.h"
-#include "engine/scene/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -50,8 +49,7 @@ void GameManager::Describe(TypeBuilder<GameManager>& type) {
 }
 
 bool GameManager::IsInPlay() const {
-    return level && GameState == gameState::Playing && !PublicStates::Instance()->Paused() &&
-           !Runtime::Current().IsPaused();
+    return level && GameState == gameState::Playing && !PublicStates::Instance()->Paused();
 }
 
 void GameManager::OnFirstFrame() {

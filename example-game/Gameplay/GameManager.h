@@ -28,7 +28,7 @@ public:
     /// Empty outside the game scene.
     static Ref<GameManager> Find() { return IRunningLevel::Find().As<GameManager>(); }
 
-    /// Whether the player may act and time passes: the level is not over, not paused, and not behind an ad.
+    /// Whether the player may act and time passes: the level is neither over nor paused.
     bool IsInPlay() const;
 
     // ---- Setting up

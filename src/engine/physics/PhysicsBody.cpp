@@ -58,7 +58,7 @@ PhysicsBody::PhysicsBody(Collider& collider)
     native_.setWorldTransform(previous_);
     native_.setUserPointer(this);
     native_.setFlags(native_.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    native_.setSleepingThresholds(0.3F, 0.5F);
+    native_.setSleepingThresholds(0.4F, 1);
     BuildShape();
     Configure();
     world_->Add(*this);

@@ -45,6 +45,10 @@ bool PhysicsWorld::Overlap::operator==(const Overlap& other) const {
 
 PhysicsWorld::PhysicsWorld() {
     world_.setForceUpdateAllAabbs(false);
+    // A round shape gains one contact a step. If those are forgotten at the usual distance, a disc under a load rocks
+    // from rim to rim and works its way into the ground.
+    gContactBreakingThreshold = 0.08F;
+    gDeactivationTime = 0.5F; // A pile sleeps only when all of it has been calm this long, and shivers until then.
     Runtime::Current().On(FramePhase::FixedStep).Subscribe(Bind(this, &PhysicsWorld::Step));
     Runtime::Current().On(FramePhase::Layout).Subscribe(Bind(this, &PhysicsWorld::ShowPoses));
 }
