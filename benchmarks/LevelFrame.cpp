@@ -24,6 +24,10 @@ void LevelFrame(benchmark::State& state, void (*work)(Runtime&)) {
     Random::Seed(1);
     Slot<Preferences>().SetInt("Level", FullestLevel);
     Scenes::Load(GameSceneName);
+    engine.Step();
+    // The level alone is measured, so these two go before they start.
+    for (const char* service : {"Sdk", "Analytics"})
+        SceneObject::FindByName(service)->Destroy();
     for (int frame = 0; frame < 300; ++frame)
         engine.Step(Time::FixedDelta);
 

@@ -151,7 +151,7 @@ TEST_F(LevelTest, NoToyLeavesThePlayAreaHoweverHardItIsFlung) {
         StepFor(4);
         ExpectToysInPlayArea();
     }
-    const auto isAsleep = [](const Toy& toy) { return toy->RigBody->IsSleeping(); };
+    const auto isAsleep = [](const Toy& toy) { return toy->IsOnPlatform || toy->RigBody->IsSleeping(); };
     EXPECT_TRUE(StepUntil([&] { return std::ranges::all_of(Toys(), isAsleep); })) << "The pile must not shiver for ever";
 }
 

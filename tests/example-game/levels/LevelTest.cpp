@@ -16,6 +16,7 @@ void LevelTest::EnterLevel(int number) {
         StartGame();
     Popups().HideAllWindows();
     Player().SetLevel(number);
+    Random::Seed(static_cast<std::uint64_t>(number)); // The same pile, whatever else has drawn numbers.
     Scenes::Load(GameSceneName);
     WaitForLevel();
 }
@@ -97,7 +98,7 @@ void LevelTest::PlayToWin() {
             Park(pair[parked ? 1 : 0]);
         else if (parked)
             Drag(parked, OnScreen({Random::Range(-3.0F, 3.0F), -2, 2}));
-        StepFor(0.7);
+        StepFor(0.5);
     }
     EXPECT_EQ(game->GameState, GameManager::gameState::Win);
 }

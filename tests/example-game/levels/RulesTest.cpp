@@ -207,11 +207,12 @@ INSTANTIATE_TEST_SUITE_P(, WinningTest, testing::Values(2, 9, 18, 30), testing::
 TEST_F(LevelTest, TheHudFitsOverALevelInMidDrag) {
     for (const int number : {1, 12, 30}) {
         EnterLevel(number);
-        const std::vector<Toy> pair = ChoosePair();
-        Park(pair.at(0));
+        const std::vector<Toy> toys = Toys();
+        const auto isInThePit = [&](const Toy& toy) { return !toy->IsOnPlatform && VisiblePoint(toy); };
+        Park(*std::ranges::find_if(toys, isInThePit));
         game->Pickuped("Duck");
         game->Pickuped("Duck");
-        Drag(ChoosePair().at(1), OnScreen({1.6F, -2, -2.4F}), false);
+        Drag(*std::ranges::find_if(toys, isInThePit), OnScreen({1.6F, -2, -2.4F}), false);
         ui.Screenshot(Format("Level{0}", number));
         Slot<Input>().CancelTouch();
     }
