@@ -3,6 +3,7 @@
 #include "RegisterTypes.h"
 #include "Screens/SceneNames.h"
 #include "benchmarks/Allocations.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/Scenes.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
@@ -20,14 +21,14 @@ constexpr int FullestLevel = 30;
 /// Frames are as long as a fixed step, so that each of ours holds exactly one of the steps that it is compared with.
 void LevelFrame(benchmark::State& state, void (*work)(Runtime&)) {
     RegisterGameTypes();
-    Runtime engine({.resourceFolders = {SOURCE_FOLDER "/example-game/Resources", SOURCE_FOLDER "/src/VantrelSDK/Resources"}});
+    Runtime engine(
+        {.resourceFolders = {SOURCE_FOLDER "/example-game/Resources", SOURCE_FOLDER "/src/VantrelSDK/Resources"}});
     Random::Seed(1);
     Slot<Preferences>().SetInt("Level", FullestLevel);
+    // The level alone is measured: these two would talk to a backend and to the disk.
+    for (const char* service : {"Services/Sdk", "Services/Analytics"})
+        Resources::Load<SceneObject>("Scenes/GameScene")->Find(service)->SetActive(false);
     Scenes::Load(GameSceneName);
-    engine.Step();
-    // The level alone is measured, so these two go before they start.
-    for (const char* service : {"Sdk", "Analytics"})
-        SceneObject::FindByName(service)->Destroy();
     for (int frame = 0; frame < 300; ++frame)
         engine.Step(Time::FixedDelta);
 

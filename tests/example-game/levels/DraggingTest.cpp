@@ -152,7 +152,8 @@ TEST_F(LevelTest, NoToyLeavesThePlayAreaHoweverHardItIsFlung) {
         ExpectToysInPlayArea();
     }
     const auto isAsleep = [](const Toy& toy) { return toy->IsOnPlatform || toy->RigBody->IsSleeping(); };
-    EXPECT_TRUE(StepUntil([&] { return std::ranges::all_of(Toys(), isAsleep); })) << "The pile must not shiver for ever";
+    EXPECT_TRUE(StepUntil([&] { return std::ranges::all_of(Toys(), isAsleep); }))
+        << "The pile must not shiver for ever";
 }
 
 } // namespace

@@ -17,7 +17,9 @@ using enum GameManager::gameState;
 
 class RulesTest : public LevelTest {
 protected:
-    bool AnAdComesUp() { return StepUntil([&] { return engine->IsPaused(); }, 2); }
+    bool AnAdComesUp() {
+        return StepUntil([&] { return engine->IsPaused(); }, 2);
+    }
 
     void WinAtOnce() const {
         game->Pickuped("Keplet");
