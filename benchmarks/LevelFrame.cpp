@@ -7,6 +7,7 @@
 #include "engine/assets/Scenes.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/desktop/Window.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Runtime.h"
 #include "engine/storage/Preferences.h"
@@ -49,6 +50,14 @@ void LevelFrame(benchmark::State& state, void (*work)(Runtime&)) {
 
 BENCHMARK_CAPTURE(LevelFrame, ours, [](Runtime& engine) { engine.Step(Time::FixedDelta); });
 BENCHMARK_CAPTURE(LevelFrame, physics, [](Runtime& engine) { engine.On(FramePhase::FixedStep).Raise(); });
+
+/// With the picture, at 540 x 960. Under 16.7 ms of real time is 60 frames a second.
+void StepAndDraw(Runtime& engine) {
+    engine.Step(Time::FixedDelta);
+    Window* window = FindSlot<Window>();
+    (window ? *window : Provide<Window>(WindowOptions{.title = "", .offscreen = true})).Present();
+}
+BENCHMARK_CAPTURE(LevelFrame, drawn, StepAndDraw)->UseRealTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Benchmarks

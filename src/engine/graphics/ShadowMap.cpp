@@ -7,8 +7,8 @@ namespace Engine {
 namespace {
 
 // Squared distances from a spot's middle, in its own radii: it is full within the first, and gone at the second.
-constexpr float Core = 0.2F;
-constexpr float Rim = 1.5F;
+constexpr float Core = 0.35F;
+constexpr float Rim = 1.9F;
 
 /// The texels from `first` to `last` that lie within `reach` of `center`. The outermost stay clear, since they stand
 /// for everything beyond the picture.
@@ -60,7 +60,7 @@ void ShadowMap::Paint(const Blob& blob, const SceneObject& object, Bitmap& pixel
         xy += arm.x * arm.y;
     }
     const float sharp = xx * yy - xy * xy;
-    const float blur = 2.5F + 0.7F * std::max(layer, 0.0F);
+    const float blur = 2 + 0.5F * std::max(layer, 0.0F);
     xx += blur * blur;
     yy += blur * blur;
     const float inverse = 1 / (xx * yy - xy * xy);

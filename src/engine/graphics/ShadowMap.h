@@ -10,7 +10,7 @@ namespace Engine {
 /// shadows of what is above it.
 class ShadowMap {
 public:
-    static constexpr int Side = 160;
+    static constexpr int Side = 128;
     static constexpr float LayerHeight = 0.75F;
 
     /// A linear function of a point in the world.
