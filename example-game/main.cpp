@@ -77,7 +77,7 @@ void Play(const Options& options) {
     const QuitSignals signals;
     std::optional<Desktop> desktop;
     if (!options.headless)
-        desktop.emplace(WindowOptions{.title = "Vantrel example game"});
+        desktop.emplace(WindowOptions{.title = "Pelmora Pairs"});
 
     Scenes::Load(options.scene);
     engine.Run(options.frames);

@@ -1,3 +1,4 @@
+#include "engine/assets/Resources.h"
 #include "engine/assets/Scenes.h"
 #include "engine/base/Time.h"
 #include "engine/graphics/Screen.h"
@@ -16,6 +17,7 @@ extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes(); 
 
 namespace {
 using namespace Engine;
+using Support::FakeHttp;
 
 double HeapMegabytes() {
     const std::size_t bytes =
@@ -28,7 +30,8 @@ int Setting(const char* variable, int otherwise) {
     return value ? std::stoi(value) : otherwise;
 }
 
-/// Taps, drags, goes back and pauses at random. MONKEY_MINUTES and MONKEY_SEED choose a longer or another run.
+/// Taps, drags, goes back and pauses at random, on a bad network. MONKEY_MINUTES and MONKEY_SEED choose a longer or
+/// another run.
 class Monkey : public Support::Journey, public testing::WithParamInterface<const char*> {
 protected:
     void Act() {
@@ -48,6 +51,12 @@ protected:
         else
             engine->SetPaused(!engine->IsPaused());
         Step(Below(4) == 0 ? Below(90) : Below(4));
+    }
+
+    /// Most requests go through.
+    FakeHttp::Fate FateOf(const HttpRequest&) {
+        const FakeHttp::Fate mishaps[] = {FakeHttp::Refuse(), FakeHttp::NeverAnswer(), FakeHttp::Delay(2)};
+        return Below(8) == 0 ? mishaps[Below(std::size(mishaps))] : FakeHttp::Fate();
     }
 
 private:
@@ -76,9 +85,11 @@ private:
 };
 
 TEST_P(Monkey, CausesNoExceptionAndTheMemoryLevelsOff) {
+    const auto assets = Resources::LoadAll<Asset>(""); // Else the first visit to a scene would look like growth.
     GiveConsent();
     Scenes::Load(GetParam());
     ASSERT_TRUE(StepUntil(VantrelSDK::Lottery::Initialized));
+    http->script = [&](const HttpRequest& request) { return FateOf(request); };
 
     const int minutes = Setting("MONKEY_MINUTES", 4);
     std::vector<double> heap;
@@ -90,11 +101,11 @@ TEST_P(Monkey, CausesNoExceptionAndTheMemoryLevelsOff) {
         http->requests.clear();
         heap.push_back(HeapMegabytes());
     }
-    RecordProperty("heapMegabytes", testing::PrintToString(heap));
+    std::cout << Format("Heap: {0:F1} MB after a minute, {1:F1} MB at the end\n", heap.front(), heap.back());
 
-    // The first third has met every window and scene, or nearly so.
+    // Pools and caches fill in the first third.
     const auto later = heap.begin() + (std::ssize(heap) + 2) / 3;
-    constexpr double Slack = 8;
+    constexpr double Slack = 3;
     EXPECT_THAT(std::vector(later, heap.end()),
                 testing::Each(testing::Lt(*std::max_element(heap.begin(), later) + Slack)));
 }
