@@ -80,7 +80,7 @@ TEST_F(MeshPassTest, ShadowsFallSoftlyAlongTheLightOnWhatIsLowerAndNeverOnTheirC
 
     const int lit = At({4, 0, -3}).r;
     EXPECT_NEAR(At({0, 0, -3}).r, lit / 2.0, 15);
-    EXPECT_NEAR(At({0, 0, -4}).r, lit * 0.8, lit * 0.15);
+    EXPECT_NEAR(At({0, 0, -4.25F}).r, lit * 0.8, lit * 0.15);
     EXPECT_EQ(At({0, 0, -5}).r, lit);
     EXPECT_GT(At({-4, 5, -3}).r, 200);
     EXPECT_LT(At({-1.2F, 1.5F, 3}).r, 170);
