@@ -1,5 +1,5 @@
 #include "QuenvarFramework.Playfab/RegisterTypes.h"
-#include "QuenvarFramework.Playfab/Windows/LeaderboardViews.h"
+#include "QuenvarFramework.Utils/Cloud/LeaderboardViews.h"
 #include "QuenvarFramework.Utils/Lists/InfiniteElementSet.h"
 #include "benchmarks/Allocations.h"
 #include "engine/assets/Resources.h"

@@ -6,13 +6,6 @@
 #include "QuenvarFramework.Playfab/PlayfabCloudScriptManager.h"
 #include "QuenvarFramework.Playfab/PlayfabConfigManager.h"
 #include "QuenvarFramework.Playfab/Social/PlayfabFacebookManager.h"
-#include "QuenvarFramework.Playfab/Widgets/CloudAuthButton.h"
-#include "QuenvarFramework.Playfab/Widgets/ConnectionPanel.h"
-#include "QuenvarFramework.Playfab/Widgets/SocialButtons.h"
-#include "QuenvarFramework.Playfab/Windows/CloudManagerWindow.h"
-#include "QuenvarFramework.Playfab/Windows/LeaderboardViews.h"
-#include "QuenvarFramework.Playfab/Windows/LeaderboardWindow.h"
-#include "QuenvarFramework.Playfab/Windows/SyncCloudSaveWindowPopUp.h"
 #include "QuenvarFramework.Utils/RegisterTypes.h"
 
 namespace QuenvarFramework {
@@ -24,9 +17,6 @@ void RegisterPlayfabTypes() {
                       PlayfabConfigManager, PlayfabConfigManagerConfig>(library);
     TypeRegistry::Add<PlayfabFacebookManager>(library);
     TypeRegistry::Add<PlayfabLeaderboardManager, LeaderboardsConfig, PlayfabLeaderboardConfig, ScoresHandler>(library);
-    TypeRegistry::Add<CloudManagerWindow, SyncCloudSaveWindowPopUp, CloudSaveValueDescription>(library);
-    TypeRegistry::Add<LeaderboardWindow, LeaderboardEntryView, LeaderboardButton>(library);
-    TypeRegistry::Add<ConnectionPanel, CloudAuthButton, FacebookLoginButton, LinkFacebookButton>(library);
 }
 
 } // namespace QuenvarFramework

@@ -6,6 +6,13 @@
 #include "QuenvarFramework.Utils/Animations/CustomLoopAnimation.h"
 #include "QuenvarFramework.Utils/Animations/LoadingScreen.h"
 #include "QuenvarFramework.Utils/Animations/Rotator.h"
+#include "QuenvarFramework.Utils/Cloud/CloudAuthButton.h"
+#include "QuenvarFramework.Utils/Cloud/CloudManagerWindow.h"
+#include "QuenvarFramework.Utils/Cloud/ConnectionPanel.h"
+#include "QuenvarFramework.Utils/Cloud/LeaderboardViews.h"
+#include "QuenvarFramework.Utils/Cloud/LeaderboardWindow.h"
+#include "QuenvarFramework.Utils/Cloud/SocialButtons.h"
+#include "QuenvarFramework.Utils/Cloud/SyncCloudSaveWindowPopUp.h"
 #include "QuenvarFramework.Utils/Lists/InfiniteElementSet.h"
 #include "QuenvarFramework.Utils/Lists/StarBar.h"
 #include "QuenvarFramework.Utils/Lists/Toolbar.h"
@@ -41,6 +48,9 @@ void RegisterUtilsTypes() {
     TypeRegistry::Add<AsyncButton, DownloadabeRawImage, HyperLink, LocalizedText, SimpleToggle>(library);
     TypeRegistry::Add<LanguageSelectorWindow, LanguageButton>(library);
     TypeRegistry::Add<PopUpWindow, PopUpMessage, DialogWindow, EnterTextWindow, ProcessWindow, WindowCover>(library);
+    TypeRegistry::Add<CloudManagerWindow, SyncCloudSaveWindowPopUp, CloudSaveValueDescription>(library);
+    TypeRegistry::Add<LeaderboardWindow, LeaderboardEntryView, LeaderboardButton>(library);
+    TypeRegistry::Add<ConnectionPanel, CloudAuthButton, FacebookLoginButton, LinkFacebookButton>(library);
 }
 
 } // namespace QuenvarFramework

@@ -1,6 +1,6 @@
 #include "QuenvarFramework.Core/Contracts/ILocalizationManager.h"
 #include "QuenvarFramework.Playfab/Social/SocialHost.h"
-#include "QuenvarFramework.Playfab/Windows/CloudManagerWindow.h"
+#include "QuenvarFramework.Utils/Cloud/CloudManagerWindow.h"
 #include "engine/base/Time.h"
 #include "engine/ui/Label.h"
 

@@ -1,5 +1,5 @@
 #include "QuenvarFramework.Playfab/Social/SocialHost.h"
-#include "QuenvarFramework.Playfab/Windows/LeaderboardWindow.h"
+#include "QuenvarFramework.Utils/Cloud/LeaderboardWindow.h"
 #include "VantrelSDK/ModuleManifest.h"
 #include "engine/base/File.h"
 #include "engine/base/Text.h"

@@ -1,7 +1,7 @@
-#include "QuenvarFramework.Playfab/Windows/LeaderboardWindow.h"
+#include "QuenvarFramework.Utils/Cloud/LeaderboardWindow.h"
 
 #include "QuenvarFramework.Playfab/Social/SocialHost.h"
-#include "QuenvarFramework.Playfab/Windows/LeaderboardViews.h"
+#include "QuenvarFramework.Utils/Cloud/LeaderboardViews.h"
 #include "QuenvarFramework.Utils/Lists/Toolbar.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

@@ -1,4 +1,4 @@
-#include "QuenvarFramework.Playfab/Windows/SyncCloudSaveWindowPopUp.h"
+#include "QuenvarFramework.Utils/Cloud/SyncCloudSaveWindowPopUp.h"
 
 #include "QuenvarFramework.Core/Application/App.h"
 #include "QuenvarFramework.Core/Contracts/ILocalizationManager.h"

@@ -1,9 +1,9 @@
-#include "QuenvarFramework.Playfab/Windows/CloudManagerWindow.h"
+#include "QuenvarFramework.Utils/Cloud/CloudManagerWindow.h"
 
 #include "QuenvarFramework.Core/Application/App.h"
 #include "QuenvarFramework.Core/Contracts/ILocalizationManager.h"
-#include "QuenvarFramework.Playfab/Widgets/SocialButtons.h"
-#include "QuenvarFramework.Playfab/Windows/SyncCloudSaveWindowPopUp.h"
+#include "QuenvarFramework.Utils/Cloud/SocialButtons.h"
+#include "QuenvarFramework.Utils/Cloud/SyncCloudSaveWindowPopUp.h"
 #include "QuenvarFramework.Utils/Windows/EnterTextWindow.h"
 #include "QuenvarFramework.Utils/Windows/PopUpWindow.h"
 #include "QuenvarFramework.Windows/WindowsManager.h"

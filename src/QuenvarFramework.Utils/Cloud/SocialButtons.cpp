@@ -1,4 +1,4 @@
-#include "QuenvarFramework.Playfab/Widgets/SocialButtons.h"
+#include "QuenvarFramework.Utils/Cloud/SocialButtons.h"
 
 #include "QuenvarFramework.Core/Application/App.h"
 #include "QuenvarFramework.Core/Contracts/IFacebookCloudAuthentication.h"

@@ -1,4 +1,4 @@
-#include "QuenvarFramework.Playfab/Windows/LeaderboardViews.h"
+#include "QuenvarFramework.Utils/Cloud/LeaderboardViews.h"
 
 #include "QuenvarFramework.Core/Application/App.h"
 #include "QuenvarFramework.Core/Contracts/ILocalizationManager.h"

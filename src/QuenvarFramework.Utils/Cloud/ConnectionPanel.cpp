@@ -1,4 +1,4 @@
-#include "QuenvarFramework.Playfab/Widgets/ConnectionPanel.h"
+#include "QuenvarFramework.Utils/Cloud/ConnectionPanel.h"
 
 #include "QuenvarFramework.Core/Application/App.h"
 #include "QuenvarFramework.Core/Contracts/ICloudAuthentication.h"

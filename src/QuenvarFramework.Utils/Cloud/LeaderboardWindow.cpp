@@ -1,9 +1,9 @@
-#include "QuenvarFramework.Playfab/Windows/LeaderboardWindow.h"
+#include "QuenvarFramework.Utils/Cloud/LeaderboardWindow.h"
 
 #include "QuenvarFramework.Core/Application/App.h"
 #include "QuenvarFramework.Core/Contracts/IFacebookCloudAuthentication.h"
 #include "QuenvarFramework.Core/Contracts/ILocalizationManager.h"
-#include "QuenvarFramework.Playfab/Windows/LeaderboardViews.h"
+#include "QuenvarFramework.Utils/Cloud/LeaderboardViews.h"
 #include "QuenvarFramework.Utils/Lists/InfiniteElementSet.h"
 #include "QuenvarFramework.Utils/Lists/Toolbar.h"
 #include "engine/ui/Button.h"
