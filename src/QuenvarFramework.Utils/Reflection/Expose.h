@@ -15,6 +15,9 @@ struct Held;
 template <class T>
 concept Wrapper = std::is_class_v<T> && std::is_convertible_v<const T&, Expose>;
 
+template <class Key>
+concept TextKey = std::is_convertible_v<const Key&, std::string_view> && !std::is_null_pointer_v<Key>;
+
 template <class L, class R>
 concept WrapperOperands = Wrapper<L> || Wrapper<R>;
 
@@ -112,8 +115,8 @@ public:
     /// A text names a property, else a field, else it is a key. Any other key goes to the indexer.
     template <class Key>
     Expose Get(const Key& key) const {
-        if constexpr (std::is_convertible_v<const Key&, std::string>)
-            return GetMember(key);
+        if constexpr (Detail::TextKey<Key>)
+            return GetMember(std::string(key));
         else
             return Get(Pack(key));
     }
@@ -122,8 +125,8 @@ public:
     /// A number is widened to the member's type, never narrowed.
     template <class Key, class T>
     void Set(const Key& key, const T& value) const {
-        if constexpr (std::is_convertible_v<const Key&, std::string>)
-            SetMember(key, FromObject(value));
+        if constexpr (Detail::TextKey<Key>)
+            SetMember(std::string(key), FromObject(value));
         else if constexpr (std::is_same_v<Key, Arguments>)
             SetIndexed(key, FromObject(value));
         else
@@ -288,7 +291,7 @@ private:
 
 template <class Key>
 Expose::Indexed Expose::operator[](const Key& key) const {
-    const std::conditional_t<std::is_array_v<Key>, std::string, Key> kept = key;
+    const std::conditional_t<Detail::TextKey<Key>, std::string, Key> kept(key);
     return {[self = *this, kept] { return self.Get(kept); },
             [self = *this, kept](const Expose& value) { self.Set(kept, value); }};
 }

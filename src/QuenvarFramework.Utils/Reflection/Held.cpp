@@ -80,13 +80,16 @@ std::optional<Held> Held::Follow() const {
     if (!target)
         return Held{};
     const Instance borrowed = InstanceOf(*target);
-    return Held{{Value().Share(borrowed.object), *borrowed.type}, target->GetLifetime()};
+    return Held{{Value().Share(borrowed.object), *borrowed.type}, target->GetLifetime(), CopyOut({object, type})};
 }
 
 Value Held::ConvertTo(const Type& parameter) const {
     Value argument = Get();
-    if (parameter == RootType())
+    if (parameter == RootType()) {
+        if (argument && IsBorrowed())
+            argument = handle ? handle : CopyOut(argument.Get());
         return Value::Of(argument);
+    }
     if (argument && RuntimeType().Is(parameter))
         return argument;
 
@@ -101,7 +104,7 @@ Value Held::ConvertTo(const Type& parameter) const {
     Value pointer = parameter.Create();
     if (!argument)
         return pointer;
-    if (access->kind == Kind::Shared && lifetime != Lifetime())
+    if (access->kind == Kind::Shared && IsBorrowed())
         throw Error(ErrorKind::InvalidArgument, Format("A borrowed {0} cannot be shared", RuntimeType().Name()));
 
     const Type& element = *access->element();

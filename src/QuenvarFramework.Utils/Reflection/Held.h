@@ -12,6 +12,8 @@ struct Held {
     /// Empty once a borrowed object is gone.
     Value Get() const { return lifetime.IsOver() ? Value() : value; }
 
+    bool IsBorrowed() const { return lifetime != Lifetime(); }
+
     /// The root type if it is empty.
     const Type& RuntimeType() const;
 
@@ -22,10 +24,14 @@ struct Held {
     std::optional<Held> Follow() const;
 
     /// This as an argument for `parameter`, widened or put behind a pointer if need be. Throws if it does not fit.
+    /// A `Value` may be kept, so it gets a borrowed object as a `Ref` and a part of one as a copy.
     Value ConvertTo(const Type& parameter) const;
 
     Value value;
     Lifetime lifetime;
+
+    /// The `Ref` through which it is borrowed; empty for a part of a borrowed object.
+    Value handle = {};
 };
 
 /// The type of what may be anything, and of nothing.

@@ -54,6 +54,7 @@ public:
             RuntimeMember::Property("Broken", &Shelf::Broken),
             RuntimeMember::Indexer(&Shelf::Cell, &Shelf::SetCell),
             RuntimeMember::Field("made", &Shelf::made).NonPublic(),
+            RuntimeMember::Field("anything", &Shelf::anything),
             RuntimeMember::Field("chain", &Shelf::chain),
             RuntimeMember::Field("single", &Shelf::single),
             RuntimeMember::Field("changed", &Shelf::changed),
@@ -75,7 +76,7 @@ public:
     int AddOne(int a) { return secret += a; }
     int AddTwo(int a, int b) { return secret += a + b; }
     void Keep(const std::shared_ptr<QuestData>& kept) { quest = kept; }
-    bool IsNothing(const Value& anything) const { return !anything; }
+    bool IsNothing(const Value& value) const { return !value; }
     int Cell(int row, std::int64_t column) const { return cells.at(static_cast<std::size_t>(row * 2 + column)); }
     void SetCell(int row, std::int64_t column, int to) { cells.at(static_cast<std::size_t>(row * 2 + column)) = to; }
     std::vector<int> Cells() const { return cells; }
@@ -92,6 +93,7 @@ public:
     std::vector<std::shared_ptr<QuestData>> quests;
     std::optional<Wallet> wallet;
     Ref<Label> sign;
+    Value anything;
     std::vector<int> cells{1, 2, 3, 4};
     std::vector<Delegate<int(int)>> chain;
     Delegate<int(int)> single;
@@ -184,14 +186,17 @@ TEST_F(ExposeTest, PointersAndOptionalsAreSeenThrough) {
     sign["text"] = "Open";
     EXPECT_EQ(label->Text(), "Open");
     EXPECT_FAILURE(Expose::FromType(exposed.Type()).Call("Own", sign), "cannot be shared");
+    exposed["anything"] = sign;
+    EXPECT_EQ(exposed.Get("anything").Get("text").ToString(), "Open");
     label->Owner().Destroy();
     Step();
     EXPECT_FAILURE(sign.Get("text"), "NullReference");
+    EXPECT_FAILURE(exposed.Get("anything").Get("text").ToString(), "MissingMember");
 }
 
 TEST_F(ExposeTest, TheFlagDecidesWhatANameFinds) {
     EXPECT_EQ(exposed.Flag(), 116);
-    exposed["Secret"] = 4;
+    exposed[std::string_view("Secret")] = 4;
     EXPECT_EQ(*exposed.Get("secret").As<int>(), 4);
     EXPECT_FAILURE(exposed.Get("made"), "MissingMember: Member 'Shelf.made'");
     exposed.SetFlag(Expose::Instance | Expose::Public);
@@ -257,6 +262,7 @@ TEST_F(ExposeTest, BadInputIsAnErrorToTheCaller) {
     EXPECT_FAILURE(exposed.Get("nothing"), "MissingMember: Member 'Shelf.nothing'");
     EXPECT_FAILURE(exposed.Get("Broken"), "broken");
     EXPECT_FAILURE(exposed.Get(1), "Shelf.Indexer");
+    EXPECT_FAILURE(exposed.Get(nullptr), "Shelf.Indexer");
     EXPECT_FAILURE(exposed.Get(Expose::Pack(1, nullptr)), "Shelf.Indexer");
     EXPECT_FAILURE(exposed.Get("quests").Get(0), "OutOfRange");
     EXPECT_FAILURE(exposed.Get("quests").Set(-1, nullptr), "OutOfRange");
