@@ -6,6 +6,7 @@ void SimpleToggle::Describe(TypeBuilder<SimpleToggle>& type) {
     type.Namespace("QuenvarFramework.Utils.UI")
         .Base<Element>()
         .Field("isOn", &SimpleToggle::isOn_)
+        .Field("onValueChanged", &SimpleToggle::bindings_)
         .Field("enabledStateObject", &SimpleToggle::enabledStateObject_)
         .Field("disabledStateObject", &SimpleToggle::disabledStateObject_);
 }
@@ -17,6 +18,7 @@ void SimpleToggle::SetValue(bool isOn) {
 
 void SimpleToggle::Toggle() {
     isOn_ = !isOn_;
+    bindings_.Invoke(Value::Of(isOn_));
     onValueChanged_.Raise(isOn_);
     SetGraphics();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuenvarFramework.Utils/Lists/Element.h"
+#include "engine/scene/Binding.h"
 #include "engine/ui/Pointer.h"
 
 namespace QuenvarFramework {
@@ -12,7 +13,8 @@ public:
 
     bool IsOn() const { return isOn_; }
 
-    /// Raised by `Toggle` with the new state, while the old one is still shown.
+    /// Raised by `Toggle` with the new state, while the old one is still shown. The template's own
+    /// `onValueChanged` bindings come first.
     Event<bool>& OnValueChanged() { return onValueChanged_; }
 
     /// Raises nothing.
@@ -27,6 +29,7 @@ private:
     void OnCreate() override { SetGraphics(); }
 
     bool isOn_ = false;
+    Bindings bindings_{.passes = &TypeOf<bool>};
     Event<bool> onValueChanged_;
     Ref<SceneObject> enabledStateObject_;
     Ref<SceneObject> disabledStateObject_;

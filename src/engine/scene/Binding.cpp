@@ -17,13 +17,13 @@ Ref<Component> FindReceiver(Ref<SceneObject> object, std::string_view method, bo
 
 } // namespace
 
-void Binding::Invoke() const {
+void Binding::Invoke(const Value& passed) const {
     if (receiver_)
         method_->Invoke({dynamic_cast<void*>(receiver_.Get()), &receiver_->GetType()},
-                        {&argument_, argument_ ? 1U : 0U});
+                        {argument_ ? &argument_ : &passed, method_->parameters.size()});
 }
 
-void Codec<Binding>::Read(Binding& binding, JsonView json, ReadContext& context) {
+void Codec<Binding>::Read(Binding& binding, JsonView json, ReadContext& context, TypeGetter passes) {
     std::string_view name;
     std::optional<std::string_view> target;
     std::optional<JsonView> argument;
@@ -48,10 +48,12 @@ void Codec<Binding>::Read(Binding& binding, JsonView json, ReadContext& context)
     binding = {};
     binding.receiver_ = FindReceiver(&start, name, !target);
     binding.method_ = binding.receiver_->GetType().FindMethod(name);
-    if (binding.method_->parameters.size() != (argument ? 1U : 0U))
-        throw JsonError(Format("\"{0}\" takes {1} argument(s)", name, binding.method_->parameters.size()));
+    const auto& parameters = binding.method_->parameters;
+    const bool takesPassed = passes && parameters.size() == 1 && parameters.front()() == passes();
+    if (parameters.size() != (argument || takesPassed ? 1U : 0U))
+        throw JsonError(Format("\"{0}\" takes {1} argument(s)", name, parameters.size()));
     if (argument) {
-        const Type& type = binding.method_->parameters.front()();
+        const Type& type = parameters.front()();
         binding.argument_ = type.Create();
         ReadWithin("argument", [&] { type.Read(binding.argument_.Get().object, *argument, context); });
     }
@@ -66,17 +68,22 @@ void Codec<Binding>::Copy(Binding& to, const Binding& from, CopyContext& context
     }
 }
 
-void Bindings::Invoke() const {
+void Bindings::Invoke(const Value& passed) const {
     for (const Binding& binding : list)
-        binding.Invoke();
+        binding.Invoke(passed);
 }
 
 void Codec<Bindings>::Read(Bindings& bindings, JsonView json, ReadContext& context) {
     bindings.list.clear();
-    if (json.Kind() == JsonKind::Array)
-        Codec<std::vector<Binding>>::Read(bindings.list, json, context);
-    else
-        Codec<Binding>::Read(bindings.list.emplace_back(), json, context);
+    const auto add = [&](JsonView item) {
+        Binding& binding = bindings.list.emplace_back();
+        if (!item.IsNull())
+            Codec<Binding>::Read(binding, item, context, bindings.passes);
+    };
+    if (json.Kind() != JsonKind::Array)
+        return add(json);
+    for (std::size_t i = 0; i < json.ElementCount(); ++i)
+        ReadWithin(i, [&] { add(json.Element(i)); });
 }
 
 void Codec<Bindings>::Copy(Bindings& to, const Bindings& from, CopyContext& context) {

@@ -14,7 +14,7 @@ namespace Engine {
 class Binding {
 public:
     /// Does nothing if the binding is empty or its receiver is gone.
-    void Invoke() const;
+    void Invoke(const Value& passed = {}) const;
 
 private:
     friend struct Codec<Binding>;
@@ -27,15 +27,17 @@ private:
 template <>
 struct Codec<Binding> {
     static void Write(const Binding&, JsonWriter& writer) { writer.Null(); }
-    static void Read(Binding& binding, JsonView json, ReadContext& context);
+    static void Read(Binding& binding, JsonView json, ReadContext& context, TypeGetter passes = nullptr);
     static void Copy(Binding& to, const Binding& from, CopyContext& context);
 };
 
 /// A list of one binding may be written without its brackets.
 struct Bindings {
-    void Invoke() const;
+    void Invoke(const Value& passed = {}) const;
 
-    std::vector<Binding> list;
+    /// The type of what `Invoke` is given, if anything. A method that takes it needs no "argument".
+    TypeGetter passes = nullptr;
+    std::vector<Binding> list = {};
 };
 
 template <>

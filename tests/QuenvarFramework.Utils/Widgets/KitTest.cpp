@@ -7,6 +7,17 @@
 namespace QuenvarFramework {
 namespace {
 
+struct Lamp : Component {
+    static void Describe(TypeBuilder<Lamp>& type) {
+        type.Base<Component>().Method("Switch", &Lamp::Switch).Method("Dim", &Lamp::Dim);
+    }
+
+    void Switch(bool on) { heard += on ? "on " : "off "; }
+    void Dim(int level) { heard += std::to_string(level) + " "; }
+
+    std::string heard;
+};
+
 /// A screen of the kit's pieces, which is up before the application.
 class Kit : public Support::WindowsTest {
 protected:
@@ -57,6 +68,22 @@ TEST_F(Kit, AToggleTellsOfATapBeforeItShowsItAndNeverOfASetValue) {
     toggle->SetValue(false);
     EXPECT_TRUE(ui.IsVisible("Toggle/Off"));
     EXPECT_EQ(raised, 1);
+}
+
+TEST_F(Kit, AToggleGivesItsNewStateToTheMethodsThatItsTemplateBinds) {
+    TypeRegistry::Add<Lamp>("Tests");
+    const auto load = [&](const std::string& name, const std::string& bindings) {
+        WriteAsset(name + ".json", R"({"base": "Ui/Toggle", "components": {"Lamp": {},
+            "SimpleToggle": {"onValueChanged": )" + bindings + "}}}");
+        return Resources::Load<SceneObject>(name);
+    };
+    const Ref<SceneObject> toggle = Instantiate(load("Bound", R"(["Switch", {"method": "Dim", "argument": 3}])"));
+    toggle->GetComponent<SimpleToggle>()->Toggle();
+    toggle->GetComponent<SimpleToggle>()->Toggle();
+    EXPECT_EQ(toggle->GetComponent<Lamp>()->heard, "on 3 off 3 ");
+
+    EXPECT_FALSE(load("Unfit", R"("Dim")"));
+    EXPECT_EQ(log.TakeErrors().size(), 1U);
 }
 
 TEST_F(Kit, AButtonBouncesBackEvenIfItsClickHidesOrDestroysIt) {
