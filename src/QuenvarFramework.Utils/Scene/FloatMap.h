@@ -9,7 +9,7 @@ namespace QuenvarFramework {
 /// Maps 0 to `from` and 1 to `to`, and goes no further either way.
 struct FloatMap {
     static void Describe(TypeBuilder<FloatMap>& type) {
-        type.Field("from", &FloatMap::from).Field("to", &FloatMap::to);
+        type.Namespace("QuenvarFramework.Utils").Field("from", &FloatMap::from).Field("to", &FloatMap::to);
     }
 
     float Evaluate(float t) const { return Lerp(from, to, t); }
@@ -21,7 +21,7 @@ struct FloatMap {
 /// Maps the first range onto the second, and on beyond their ends. An empty first range gives no finite number.
 struct FloatMap2 {
     static void Describe(TypeBuilder<FloatMap2>& type) {
-        type.Field("from1", &FloatMap2::from1)
+        type.Namespace("QuenvarFramework.Utils").Field("from1", &FloatMap2::from1)
             .Field("to1", &FloatMap2::to1)
             .Field("from2", &FloatMap2::from2)
             .Field("to2", &FloatMap2::to2);

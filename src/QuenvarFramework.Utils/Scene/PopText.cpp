@@ -5,7 +5,7 @@
 namespace QuenvarFramework {
 
 void PopText::Describe(TypeBuilder<PopText>& type) {
-    type.Base<Component>()
+    type.Namespace("QuenvarFramework.Utils").Base<Component>()
         .Field("text", &PopText::text_)
         .Field("gradient", &PopText::gradient_)
         .Field("flyUpCurve", &PopText::flyUpCurve_)
