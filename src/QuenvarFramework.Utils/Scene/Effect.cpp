@@ -6,7 +6,10 @@
 namespace QuenvarFramework {
 
 void Effect::Describe(TypeBuilder<Effect>& type) {
-    type.Namespace("QuenvarFramework.Utils").Base<Component>().Field("capacity", &Effect::capacity_).Field("fx", &Effect::fx_);
+    type.Namespace("QuenvarFramework.Utils")
+        .Base<Component>()
+        .Field("capacity", &Effect::capacity_)
+        .Field("fx", &Effect::fx_);
 }
 
 void Effect::Play(Vector3 point) {

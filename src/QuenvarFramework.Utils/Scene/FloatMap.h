@@ -21,7 +21,8 @@ struct FloatMap {
 /// Maps the first range onto the second, and on beyond their ends. An empty first range gives no finite number.
 struct FloatMap2 {
     static void Describe(TypeBuilder<FloatMap2>& type) {
-        type.Namespace("QuenvarFramework.Utils").Field("from1", &FloatMap2::from1)
+        type.Namespace("QuenvarFramework.Utils")
+            .Field("from1", &FloatMap2::from1)
             .Field("to1", &FloatMap2::to1)
             .Field("from2", &FloatMap2::from2)
             .Field("to2", &FloatMap2::to2);

@@ -20,7 +20,8 @@ float Normalize(float time) {
 } // namespace
 
 void ManualAnimator::Describe(TypeBuilder<ManualAnimator>& type) {
-    type.Namespace("QuenvarFramework.Utils").Base<Component>()
+    type.Namespace("QuenvarFramework.Utils")
+        .Base<Component>()
         .Field("anim", &ManualAnimator::anim_)
         .Field("stateNames", &ManualAnimator::stateNames_)
         .Field("stateHashes", &ManualAnimator::stateHashes_);

@@ -8,7 +8,8 @@
 namespace QuenvarFramework {
 
 void Physics2DButton::Describe(TypeBuilder<Physics2DButton>& type) {
-    type.Namespace("QuenvarFramework.Utils").Base<Component>()
+    type.Namespace("QuenvarFramework.Utils")
+        .Base<Component>()
         .Implements<IPhysics2DClick>()
         .Field("Interactable", &Physics2DButton::interactable_)
         .Field("onClick", &Physics2DButton::bindings_);

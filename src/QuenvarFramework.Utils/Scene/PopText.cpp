@@ -5,7 +5,8 @@
 namespace QuenvarFramework {
 
 void PopText::Describe(TypeBuilder<PopText>& type) {
-    type.Namespace("QuenvarFramework.Utils").Base<Component>()
+    type.Namespace("QuenvarFramework.Utils")
+        .Base<Component>()
         .Field("text", &PopText::text_)
         .Field("gradient", &PopText::gradient_)
         .Field("flyUpCurve", &PopText::flyUpCurve_)

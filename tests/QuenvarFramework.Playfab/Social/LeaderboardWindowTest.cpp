@@ -136,5 +136,34 @@ TEST_F(BoardWindow, AListIsFetchedAgainOnlyAfterThePlayersRowHasChanged) {
     EXPECT_FALSE(ui.IsVisible("Player") || ui.IsVisible("Tab"));
 }
 
+TEST_F(BoardWindow, AListFetchedBeforehandFillsTheFirstShowingAndExtremeRowsFit) {
+    Boot();
+    const std::string rows = R"({"code": 200, "data": {"Leaderboard": [
+        {"DisplayName": "WWWWWWWWWWWWWWWWWWWWWWWWW", "Position": 9998, "StatValue": 3888},
+        {"DisplayName": "Largest", "Position": 888887, "StatValue": 2147483647},
+        {"Position": 888888, "StatValue": -2147483648}]}})";
+    Await(Board(0)->FetchEntries(false));
+    http->script = FakeHttp::When(R"("stars")", FakeHttp::Answer(200, rows));
+    Open();
+    EXPECT_EQ(http->Count(GlobalCall), 1);
+    EXPECT_EQ(Rows().size(), 8U);
+
+    TapTab(1);
+    EXPECT_EQ(Rows().size(), 3U);
+    EXPECT_THAT(ui.TextFaults(), ElementsAre());
+    ui.Screenshot("LeaderboardExtremes");
+}
+
+TEST_F(BoardWindow, AHostsOwnListOfBoardsShowsTheirTranslatedTitles) {
+    WriteAsset("Boards/Score.json", R"({"$type": "PlayfabLeaderboardConfig", "titleKey": "#leaderboard_friends"})");
+    WriteAsset("Screen.json", R"({"base": "Ui/RootCanvas", "components": {"ElementSet": {"element": "Board"}},
+        "children": [{"name": "Board", "base": "Ui/Text/Heading",
+                      "components": {"LeaderboardButton": {"nameText": "."}}}]})");
+    Boot();
+    const auto boards = Instantiate(Resources::Load<SceneObject>("Screen"))->GetComponent<ElementSet>();
+    boards->SetUp<LeaderboardButton>(Leaderboards()->GetLeaderboards());
+    EXPECT_TRUE(ui.Shows("Friends") && ui.Shows("Stars"));
+}
+
 } // namespace
 } // namespace SocialTests

@@ -74,7 +74,8 @@ TEST_F(Kit, AToggleGivesItsNewStateToTheMethodsThatItsTemplateBinds) {
     TypeRegistry::Add<Lamp>("Tests");
     const auto load = [&](const std::string& name, const std::string& bindings) {
         WriteAsset(name + ".json", R"({"base": "Ui/Toggle", "components": {"Lamp": {},
-            "SimpleToggle": {"onValueChanged": )" + bindings + "}}}");
+            "SimpleToggle": {"onValueChanged": )" +
+                                       bindings + "}}}");
         return Resources::Load<SceneObject>(name);
     };
     const Ref<SceneObject> toggle = Instantiate(load("Bound", R"(["Switch", {"method": "Dim", "argument": 3}])"));
