@@ -62,12 +62,13 @@ IPromise<> ProgressTracker::GetInitPromise() {
     walletManager_ = GetApp()->GetModule<IWalletManager>();
     if (const std::shared_ptr<ProgressTrackerConfig> authored = GetModuleConfig<ProgressTrackerConfig>())
         config_ = CloneRecord(*authored);
-    GetApp()->Boot()->OnPaused().Subscribe(Bind(this, &ProgressTracker::OnPaused));
     isLive_.SetValue(!config_->checkLiveVersion);
 
     const auto ready = Promise<>::Create();
     SyncConfig(Guard(this, [this, ready] {
         LoadLocalData();
+        // No sooner: after a start that failed, a pause would store empty lists over the player's progress.
+        GetApp()->Boot()->OnPaused().Subscribe(Bind(this, &ProgressTracker::OnPaused));
         SyncAndCheckVersion(Guard(this, [this, ready] {
             AutoSync();
             ready.Resolve();

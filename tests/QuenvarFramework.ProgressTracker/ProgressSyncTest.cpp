@@ -152,6 +152,16 @@ TEST_F(ProgressSyncTest, StartsOfflineFromItsOwnConfiguration) {
     EXPECT_FALSE(Tracker()->IsAppLive().Value());
 }
 
+TEST_F(ProgressSyncTest, AStartThatFailsLeavesTheStoredProgressAlone) {
+    const std::string stored = R"({"quests": [{"id": "test_quest", "progress": 2}]})";
+    Store(stored);
+    AddModule("", "ICloudConfigManager");
+    Boot();
+    EXPECT_THAT(log.TakeErrors(), testing::Contains(HasSubstr("ProgressTracker")));
+    engine->SetPaused(true);
+    EXPECT_EQ(Stored("ProgressData"), stored);
+}
+
 TEST_F(ProgressSyncTest, TheAutoSyncBringsNewQuestsUntilItIsTurnedOff) {
     Boot();
     Step(10);
