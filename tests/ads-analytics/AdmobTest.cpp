@@ -1,5 +1,6 @@
 // The ad-network module over a library that the test drives by hand.
 
+#include "QuenvarFramework.Core/Contracts/ITimer.h"
 #include "ads-analytics/AdsFixture.h"
 #include "ads-analytics/QuenvarFramework.AdmobAdsManager/AdmobAdsManager.h"
 
@@ -246,11 +247,26 @@ TEST_F(AdmobTest, ALibraryThatNeverRestsMayOutliveTheApplication) {
     while (failures < 10)
         Step();
 
-    App<>::Unload();
-    const int heard = failures;
+    // From inside the timer's queue, which is locked meanwhile, and after the library has called once more.
+    int heard = 0;
+    Core()->Timer()->WaitForMainThread().Done([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        App<>::Unload();
+        heard = failures;
+    });
+    Step();
     for (const int end = calls + 20; calls < end;)
         Step();
     EXPECT_EQ(failures, heard);
+}
+
+TEST_F(AdmobTest, AShowWhoseListenerUnloadsTheApplicationOpensNothing) {
+    Start();
+    FinishLoad(library->rewarded);
+    Ads()->OnRewardedShowStarted().Subscribe([](const std::string&) { App<>::Unload(); });
+    Ads()->ShowRewarded("last");
+    Step(2);
+    EXPECT_FALSE(library->rewarded[0].shown);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ void AdmobAdsManager::Describe(TypeBuilder<AdmobAdsManager>& type) {
 
 IPromise<> AdmobAdsManager::GetInitPromise() {
     Settings();
-    gate_->Open(*GetApp()->Timer());
+    Dispatcher::Initialize();
     if (!Slot<Device>().IsEditor()) {
         Slot<Platform::AdsLibrary>().Initialize(OnMainThread([this] { Log("Admob adapters fully initialized"); }));
         TryAddRewardedToCache();
@@ -31,7 +31,6 @@ IPromise<> AdmobAdsManager::GetInitPromise() {
 }
 
 void AdmobAdsManager::Unload() {
-    gate_->Close();
     banner_.reset();
     rewardedShow_ = {};
     interstitialShow_ = {};

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "QuenvarFramework.Core/Contracts/ITimer.h"
+#include "QuenvarFramework.Core/Promises/Dispatcher.h"
 #include "ads-analytics/QuenvarFramework.AdmobAdsManager/AdmobConfig.h"
-#include "ads-analytics/QuenvarFramework.AdmobAdsManager/MainThreadGate.h"
 #include "ads-analytics/QuenvarFramework.Ads/AdsManagerBase.h"
 #include "platform/ads/AdsLibrary.h"
 
@@ -67,11 +68,13 @@ private:
     AdsConfig GetConfig() const;
 
     /// A callback for the ads library, which runs `handler` on the main thread if this module still exists.
+    /// The timer may be unloaded at any moment, so the library's thread reaches it only through the dispatcher.
     template <class... Args, class Handler>
     Action<Args...> OnMainThread(Handler handler) {
-        return [gate = gate_, guarded = Action<Args...>(Guard(this, std::move(handler)))](Args... args) {
-            gate->Pass([guarded, args...] { guarded(args...); });
-        };
+        const Action<Args...> enqueue = Guard(this, [this, handler](Args... args) {
+            GetApp()->Timer()->WaitForMainThread().Done(Guard(this, [handler, args...] { handler(args...); }));
+        });
+        return [enqueue](Args... args) { Dispatcher::RunOnMainThread([enqueue, args...] { enqueue(args...); }); };
     }
 
     void TryAddRewardedToCache();
@@ -101,7 +104,6 @@ private:
     void Banner_OnAdFailedToLoad();
     void Banner_OnAdOpening();
 
-    std::shared_ptr<MainThreadGate> gate_ = std::make_shared<MainThreadGate>();
     AdId lastAdId_ = 0;
 
     std::deque<Ad> readyRewardedAds_;

@@ -81,8 +81,10 @@ IPromise<RewardedShowResult> AdmobAdsManager::ShowRewarded(const std::string& pl
     currentPlacementId_ = placementId;
     rewardedShow_ = {std::move(readyRewardedAds_.front()), promise};
     readyRewardedAds_.pop_front();
+    const AdId ad = rewardedShow_.ad.id;
     OnRewardedShowStarted().Raise(placementId);
-    if (promise.IsPending())
+    // A listener may have replaced the show, or unloaded the application.
+    if (IsRewardedShowOf(ad))
         PresentRewarded();
     return promise;
 }
