@@ -60,7 +60,9 @@ void Play(const Options& options) {
             .database = options.dataFolder / "backend.sqlite",
             .extraFiles = {{"localization.csv", SharedFolder("vantrel-sdk") / "localization.csv"}}});
     }
-    const std::string backend = server ? server->Address() : options.backend;
+    std::string backend = server ? server->Address() : options.backend;
+    if (backend.ends_with('/'))
+        backend.pop_back();
 
     Runtime engine({options.dataFolder, {SharedFolder("example-game"), SharedFolder("vantrel-sdk")}});
     if (!Scenes::Exists(options.scene))

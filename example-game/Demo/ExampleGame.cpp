@@ -81,12 +81,10 @@ void ExampleGame::OnFirstFrame() {
 }
 
 void ExampleGame::OnFrame() {
-    for (const Keystroke& keystroke : Slot<Input>().Keystrokes()) {
-        if (keystroke.text == " ")
-            Enroll("test3");
-        else if (keystroke.text == "a" || keystroke.text == "A")
-            Enroll("test");
-    }
+    if (Slot<Input>().WasPressed(Key::Space))
+        Enroll("test3");
+    if (Slot<Input>().WasPressed(Key::A))
+        Enroll("test");
 }
 
 void ExampleGame::Init() {

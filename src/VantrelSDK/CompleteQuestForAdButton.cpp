@@ -34,7 +34,7 @@ void CompleteQuestForAdButton::OnQuestSetup(const std::shared_ptr<QuestData>& qu
 }
 
 void CompleteQuestForAdButton::WatchAd() {
-    if (std::exchange(isWatchingAd_, true))
+    if (!questView_->Value().data || std::exchange(isWatchingAd_, true))
         return;
     // The list may give this view another quest, or destroy it, while the ad runs. The reward stays this quest's.
     const std::string questId = questView_->Value().data->id;

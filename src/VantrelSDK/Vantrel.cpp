@@ -23,6 +23,7 @@ struct State {
     bool initialized = false;
     Event<> initialize;
     bool initializing = false;
+    bool started = false; ///< Already while `initialize` is raised, when it is too late to subscribe to it.
     std::shared_ptr<VantrelConfig> config;
     StatefulEvent<bool> connected;
 };
@@ -79,6 +80,7 @@ void FinishInit(const Action<>& success) {
         progress->OnAchievementUpdated().Subscribe(raise);
         progress->OnQuestUpdated().Subscribe(raise);
     }
+    state.started = true;
     // A host's handler that fails must not leave the start-up unfinished.
     RunLogged([&] { state.initialize.Raise(); });
     state.initialized = true;
@@ -102,7 +104,7 @@ void FailInit(const Action<const ErrorPtr&>& error, const ErrorPtr& cause) {
 
 void Vantrel::Init(Action<> success, Action<const ErrorPtr&> error) {
     State& state = Slot<State>();
-    if (state.initialized) {
+    if (state.started) {
         if (success)
             success();
         return;

@@ -208,6 +208,15 @@ TEST_F(ProgressWindowTest, AnAdCompletesAQuestWhoseCooldownThenCountsDown) {
     EXPECT_EQ(setUps, 0);
 }
 
+TEST_F(ProgressWindowTest, AViewWithoutAQuestShowsNoAd) {
+    Start();
+    WriteAsset("Lone.json", R"({"base": "Ui/RootCanvas", "children": [{"name": "Lone", "base": "Views/QuestView"}]})");
+    Instantiate(Resources::Load<Template>("Lone")->Root());
+    ui.Tap("Lone/WatchAd");
+    StepFor(1);
+    EXPECT_FALSE(ui.IsVisible("RewardedTestAd"));
+}
+
 TEST_F(ProgressWindowTest, OpensWhereARewardWaitsElseOnTheLastTab) {
     const auto openedTab = [this] {
         Open();

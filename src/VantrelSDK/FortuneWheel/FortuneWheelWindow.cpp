@@ -10,6 +10,7 @@
 #include "VantrelSDK/Lotteries/Lottery.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
@@ -112,7 +113,7 @@ void FortuneWheelWindow::UpdateTexts() {
 
     const InstantLotteryConfig* config = lotteries.GetConfig(LOTTERY_ID);
     const int allowed = config ? config->maximumAttempts : 0;
-    const int used = config ? allowed - lotteries.GetLotteryAttemptsLeft(LOTTERY_ID) : 0;
+    const int used = config ? SaturatingSubtract(allowed, lotteries.GetLotteryAttemptsLeft(LOTTERY_ID)) : 0;
     limitText_->SetText(Format("{0}/{1}", used, allowed));
 }
 

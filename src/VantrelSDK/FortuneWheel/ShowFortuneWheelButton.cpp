@@ -21,7 +21,8 @@ void ShowFortuneWheelButton::OnPointerClick(const PointerEvent&) {
 }
 
 void ShowFortuneWheelButton::StartCooldown() {
-    if (!cooldownText_)
+    // A button that was hidden behind the window starts counting when it is enabled again.
+    if (!cooldownText_ || !Owner().IsActive())
         return;
     StopAllRoutines();
     cooldownText_->SetText("...");

@@ -1,6 +1,7 @@
 #include "VantrelSDK/Lotteries/DailyLotteryHandler.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
 #include "engine/base/Time.h"
 
 namespace VantrelSDK {
@@ -37,7 +38,7 @@ float RealTime() {
 DailyLotteryState DailyLotteryHandler::State() {
     if (data_.tickets.empty()) {
         if (IsCurrentRaffleEnded())
-            data_.nextRaffleTimestamp += SecondsPerDay;
+            data_.nextRaffleTimestamp = SaturatingAdd(data_.nextRaffleTimestamp, SecondsPerDay);
         return DailyLotteryState::AcceptingTickets;
     }
     if (IsCurrentRaffleEnded() && data_.rewardIsReady)
@@ -47,7 +48,7 @@ DailyLotteryState DailyLotteryHandler::State() {
 }
 
 std::int64_t DailyLotteryHandler::Now() const {
-    return data_.now + static_cast<std::int64_t>(RealTime() - secondsSinceLastServerTimeReceived_);
+    return SaturatingAdd(data_.now, static_cast<std::int64_t>(RealTime() - secondsSinceLastServerTimeReceived_));
 }
 
 Duration DailyLotteryHandler::TimeUntil(std::int64_t timestamp) const {
@@ -59,7 +60,7 @@ Duration DailyLotteryHandler::GetTimeTillNextRaffle() const {
 }
 
 int DailyLotteryHandler::GetAvaialbleTicketAmountLeft() const {
-    return static_cast<int>(GetConfig().maximumTicketsPerRaffle - std::ssize(data_.tickets));
+    return SaturatingSubtract(GetConfig().maximumTicketsPerRaffle, static_cast<int>(data_.tickets.size()));
 }
 
 const std::vector<Ticket>& DailyLotteryHandler::GetCurrentTickets() const {
@@ -76,7 +77,8 @@ std::optional<DailyRaffleHistory> DailyLotteryHandler::GetLastRaffle() const {
 
 IPromise<> DailyLotteryHandler::RegisterTicket(std::vector<int> numbers) {
     const auto registered = Promise<>::Create();
-    scripts_->ExecuteCloudScript<RegisterTicketResponse>("RegisterDailyLottery", Ticket{0, std::move(numbers)}, true)
+    Scripts()
+        ->ExecuteCloudScript<RegisterTicketResponse>("RegisterDailyLottery", Ticket{0, std::move(numbers)}, true)
         .Done(Guard(this, [this, registered](const CloudScriptResult<RegisterTicketResponse>& result) {
             if (const ErrorPtr failure = FailureOf(result))
                 return registered.Reject(failure);
@@ -88,7 +90,8 @@ IPromise<> DailyLotteryHandler::RegisterTicket(std::vector<int> numbers) {
 
 IPromise<DailyRaffleResult> DailyLotteryHandler::ClaimReward() {
     const auto claimed = Promise<DailyRaffleResult>::Create();
-    scripts_->ExecuteCloudScript<DailyLotteryRewardResponse>("ClaimDailyLotteryReward", nullptr, true)
+    Scripts()
+        ->ExecuteCloudScript<DailyLotteryRewardResponse>("ClaimDailyLotteryReward", nullptr, true)
         .Done(Guard(this, [this, claimed](const CloudScriptResult<DailyLotteryRewardResponse>& result) {
             if (const ErrorPtr failure = FailureOf(result))
                 return claimed.Reject(failure);
@@ -104,7 +107,8 @@ IPromise<> DailyLotteryHandler::FetchLotteryData() {
     if (GetTimeTillNextRaffle() > Duration())
         return Promise<>::Resolved();
     const auto fetched = Promise<>::Create();
-    scripts_->ExecuteCloudScript<DailyLotteryData>("GetDailyLotteryData")
+    Scripts()
+        ->ExecuteCloudScript<DailyLotteryData>("GetDailyLotteryData")
         .Done(Guard(this, [this, fetched](const CloudScriptResult<DailyLotteryData>& result) {
             if (const ErrorPtr failure = FailureOf(result))
                 return fetched.Reject(failure);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
 #include "engine/base/Slot.h"
 
 #include <algorithm>
@@ -52,7 +53,8 @@ Event<const InstantLotteryState&>& InstantLotteryHandler::OnInstantLotteryChange
 
 IPromise<std::vector<InstantLotteryState>> InstantLotteryHandler::FetchLotteries() {
     const auto fetched = Promise<std::vector<InstantLotteryState>>::Create();
-    scripts_->ExecuteCloudScript<InstantLotteryData>("GetInstantLotteries")
+    Scripts()
+        ->ExecuteCloudScript<InstantLotteryData>("GetInstantLotteries")
         .Done(Guard(this, [this, fetched](const CloudScriptResult<InstantLotteryData>& result) {
             if (result.reply.instantLotteries)
                 instantLotteriesBuffer_ = *result.reply.instantLotteries;
@@ -68,7 +70,8 @@ IPromise<LotteryResult> InstantLotteryHandler::Enroll(const std::string& id) {
 }
 
 void InstantLotteryHandler::SendEnrolment(const std::string& id, const Promise<LotteryResult>& enrolled) {
-    scripts_->ExecuteCloudScript<EnrollInstantLotteryResponse>("EnrollInstantLottery", id, true)
+    Scripts()
+        ->ExecuteCloudScript<EnrollInstantLotteryResponse>("EnrollInstantLottery", id, true)
         .Done(Guard(this, [this, id, enrolled](const CloudScriptResult<EnrollInstantLotteryResponse>& result) {
             using enum CloudScriptResponseCode;
             if (result.code == OK) {
@@ -111,7 +114,7 @@ int InstantLotteryHandler::GetLotteryAttemptsLeft(std::string_view id) const {
     if (!state)
         return 0;
     if (const InstantLotteryConfig* config = GetConfig(id))
-        return config->maximumAttempts - state->attemptsMade;
+        return SaturatingSubtract(config->maximumAttempts, state->attemptsMade);
     Log::Error(Format("InstantLotteryConfig with id '{0}' not found!", id));
     return 0;
 }

@@ -12,13 +12,12 @@ namespace {
 class Lotteries : public Object {
 public:
     IPromise<> Init() {
-        if (initPromise_ && initPromise_.CurrentState() != PromiseState::Rejected)
-            return initPromise_;
-        initPromise_ = Promise<>::Create();
-        if (config)
-            Reload();
-        else
+        if (!initPromise_ || initPromise_.CurrentState() == PromiseState::Rejected) {
+            initPromise_ = Promise<>::Create();
             Vantrel::Init(Bind(this, &Lotteries::Load), Bind(this, &Lotteries::Fail));
+        } else if (initPromise_.IsPending() && config && !app_) {
+            Load(); // A restart of the application has taken the answers that the load was waiting for.
+        }
         return initPromise_;
     }
 
@@ -30,25 +29,22 @@ public:
 
 private:
     void Load() {
-        const Ref<IApp> app = App<>::Core();
-        cloudConfig_ = app->GetModule<ICloudConfigManager>();
-        scripts_ = app->GetModule<ICloudScriptManager>();
-        wallet_ = app->GetModule<IWalletManager>();
-        if (!cloudConfig_ || !scripts_ || !wallet_) {
+        app_ = App<>::Core();
+        const Ref<ICloudConfigManager> cloudConfig = app_->GetModule<ICloudConfigManager>();
+        if (!cloudConfig || !app_->GetModule<ICloudScriptManager>() || !app_->GetModule<IWalletManager>()) {
             return Fail(MakeError(ErrorKind::InvalidOperation,
                                   "Lottery needs the modules ICloudConfigManager, ICloudScriptManager and "
                                   "IWalletManager"));
         }
-        config = std::make_shared<LotteryConfig>();
-        Reload();
+        if (!config)
+            config = std::make_shared<LotteryConfig>();
+        cloudConfig->LoadConfig(config).Always(Bind(this, &Lotteries::CreateHandlers));
     }
 
-    void Reload() { cloudConfig_->LoadConfig(config).Always(Bind(this, &Lotteries::CreateHandlers)); }
-
     void CreateHandlers() {
-        instantLotteries = std::make_unique<InstantLotteryHandler>(scripts_, wallet_, config);
-        daily = std::make_unique<DailyLotteryHandler>(scripts_, wallet_, config);
-        slotMachine = std::make_unique<SlotMachineHandler>(scripts_, wallet_, config);
+        instantLotteries = std::make_unique<InstantLotteryHandler>(config);
+        daily = std::make_unique<DailyLotteryHandler>(config);
+        slotMachine = std::make_unique<SlotMachineHandler>(config);
         instantLotteries->FetchLotteries().Done(Guard(this, [this](const auto&) {
             daily->FetchLotteryData().Then(Bind(this, &Lotteries::Succeed), Bind(this, &Lotteries::Fail));
         }));
@@ -62,9 +58,7 @@ private:
     // On a copy, because a listener that tries again replaces the promise.
     void Fail(const ErrorPtr& error) { Promise<>(initPromise_).Reject(error); }
 
-    Ref<ICloudConfigManager> cloudConfig_;
-    Ref<ICloudScriptManager> scripts_;
-    Ref<IWalletManager> wallet_;
+    Ref<IApp> app_; ///< The one that the latest load has asked.
     Promise<> initPromise_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuenvarFramework.Core/Application/App.h"
 #include "QuenvarFramework.Core/Contracts/ICloudScriptManager.h"
 #include "QuenvarFramework.Core/Contracts/IWalletManager.h"
 #include "VantrelSDK/Lotteries/LotteryConfig.h"
@@ -10,20 +11,20 @@ namespace VantrelSDK {
 /// The base of the three games. `Lottery` makes and owns the handlers.
 class LotteryHandler : public Object {
 public:
-    LotteryHandler(Ref<ICloudScriptManager> scripts, Ref<IWalletManager> wallet,
-                   std::shared_ptr<const LotteryConfig> config)
-        : scripts_(std::move(scripts)), wallet_(std::move(wallet)), config_(std::move(config)) {}
+    explicit LotteryHandler(std::shared_ptr<const LotteryConfig> config) : config_(std::move(config)) {}
     LotteryHandler(const LotteryHandler&) = delete;
 
 protected:
+    /// Looked up at each use, because the handlers outlive a restart of the application and its modules do not.
+    static Ref<ICloudScriptManager> Scripts() { return App<>::Core()->GetModule<ICloudScriptManager>(); }
+    static Ref<IWalletManager> PlayerWallet() { return App<>::Core()->GetModule<IWalletManager>(); }
+
     /// A reply without a wallet says nothing about the balance.
-    void TakeBalance(const std::optional<Wallet>& wallet) const {
+    static void TakeBalance(const std::optional<Wallet>& wallet) {
         if (wallet)
-            wallet_->ForceRefresh(wallet->pyxaCredits);
+            PlayerWallet()->ForceRefresh(wallet->pyxaCredits);
     }
 
-    const Ref<ICloudScriptManager> scripts_;
-    const Ref<IWalletManager> wallet_;
     const std::shared_ptr<const LotteryConfig> config_;
 };
 

@@ -25,16 +25,17 @@ struct SlotMachineResponse : Response {
 } // namespace
 
 IPromise<SlotMachineResult> SlotMachineHandler::Spin(int betAmount) {
-    if (betAmount <= 0 || betAmount > wallet_->Credits().Value())
+    if (betAmount <= 0 || betAmount > PlayerWallet()->Credits().Value())
         return Promise<SlotMachineResult>::Resolved({});
     const auto rolled = Promise<SlotMachineResult>::Create();
-    scripts_->ExecuteCloudScript<SlotMachineResponse>("RollSlotMachine", SlotMachineRequest{betAmount}, true)
-        .Done(Guard(this, [this, rolled](const CloudScriptResult<SlotMachineResponse>& result) {
+    Scripts()
+        ->ExecuteCloudScript<SlotMachineResponse>("RollSlotMachine", SlotMachineRequest{betAmount}, true)
+        .Done([rolled](const CloudScriptResult<SlotMachineResponse>& result) {
             if (result.code != CloudScriptResponseCode::OK || !result.reply.Accepted())
                 return rolled.Resolve({});
             TakeBalance(result.reply.wallet);
             rolled.Resolve({true, result.reply.multiplier, result.reply.reward});
-        }));
+        });
     return rolled;
 }
 

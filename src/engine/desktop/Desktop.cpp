@@ -24,14 +24,17 @@ Key KeyOf(SDL_Keycode code) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_a: return Key::A;
     default: return Key::None;
     }
 }
 
 void HandleKey(const SDL_KeyboardEvent& event) {
-    // A held Esc would close one window after another.
     const Key key = KeyOf(event.keysym.sym);
-    if (key != Key::None && !(key == Key::Back && event.repeat))
+    // A held Esc would close one window after another. Held letters repeat as typed text.
+    const bool actsOnce = key == Key::Back || key == Key::Space || key == Key::A;
+    if (key != Key::None && !(actsOnce && event.repeat))
         Slot<Input>().PressKey(key);
 }
 

@@ -20,8 +20,8 @@ struct Touch {
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
-/// `Back` is the device's back key; on a desktop, Esc.
-enum class Key { None, Back, Enter, Backspace, Delete, Left, Right, Home, End };
+/// `Back` is the device's back key; on a desktop, Esc. Only the keys that edit a text repeat while they are held.
+enum class Key { None, Back, Enter, Backspace, Delete, Left, Right, Home, End, Space, A };
 
 /// A key that went down, or with `Key::None` a piece of typed text.
 struct Keystroke {

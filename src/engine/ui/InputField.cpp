@@ -83,7 +83,7 @@ void InputField::Apply(const Keystroke& keystroke) {
     case Key::Home: caret_ = 0; break;
     case Key::End: caret_ = text_.size(); break;
     case Key::Enter: focused_ = false; return onSubmit.Raise();
-    case Key::Back: break;
+    default: break;
     }
     if (text_.size() != sizeBefore)
         onValueChanged.Raise(std::string(text_));

@@ -101,6 +101,13 @@ TEST_F(AdFrequency, AListedCountryHasItsOwnFrequencies) {
     EXPECT_EQ(TakeShown(), "rewarded:a rewarded:b interstitial:b ");
 }
 
+TEST_F(AdFrequency, WithoutAUsableConfigurationEveryRefusalBringsAnInterstitial) {
+    Start(R"("defaultInterstitialsConfig": "none")");
+    ASSERT_FALSE(Vantrel::Config());
+    EXPECT_TRUE(Resolves(Vantrel::ShowInterstitialAfterRewardedAdRefused()));
+    log.TakeErrors();
+}
+
 TEST_F(AdFrequency, RemovedAdsLeaveOnlyTheRewardedOnes) {
     Start("");
     Vantrel::SetBannerShown(true);

@@ -26,13 +26,14 @@ TEST_F(Facade, StartsOnceAndCallsBackInOrder) {
     Vantrel::Init(note("first"));
     Vantrel::Init([] { throw Error("A host's mistake"); });
     Vantrel::Init(note("queued"));
+    Vantrel::Init([&] { Vantrel::Init(note("nested")); });
     ASSERT_TRUE(StepUntil(Vantrel::Initialized));
     EXPECT_EQ(engine->TargetFrameRate(), 90);
     EXPECT_EQ(device->sleepTimeout, Device::NeverSleep);
 
     Vantrel::Init(note("late"));
-    EXPECT_THAT(calls,
-                testing::ElementsAre("host False False", "queued False False", "first True True", "late True True"));
+    EXPECT_THAT(calls, testing::ElementsAre("host False False", "queued False False", "nested False False",
+                                            "first True True", "late True True"));
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("A host's mistake")));
     EXPECT_EQ(http->Count("LoginWithCustomID"), 1);
     EXPECT_TRUE(Vantrel::IsLive().Value());

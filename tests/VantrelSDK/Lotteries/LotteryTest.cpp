@@ -75,6 +75,30 @@ TEST_F(LotteryTest, AFailedBootRejectsEveryInit) {
     log.TakeErrors();
 }
 
+TEST_F(LotteryTest, ARestartOfTheApplicationEndsNeitherTheLoadNorTheGames) {
+    GiveConsent();
+    http->script = FakeHttp::When("GetDailyLotteryData", FakeHttp::Delay(2));
+    const IPromise<> init = Lottery::Init();
+    ASSERT_TRUE(StepUntil([&] { return http->Count("GetDailyLotteryData") == 1; }));
+    ASSERT_TRUE(Resolves(Core()->Boot()->Restart()));
+    ASSERT_TRUE(Resolves(init));
+
+    ASSERT_TRUE(Resolves(Core()->Boot()->Restart()));
+    backend.nextRandom = 0;
+    EXPECT_EQ(Await(Instant().Enroll("test3")), (LotteryResult{Success, 30}));
+    EXPECT_EQ(Balance(), 130);
+}
+
+TEST_F(LotteryTest, ExtremeNumbersFromTheServerDoNotOverflow) {
+    Answer("GetDailyLotteryData", R"({"now": 9223372036854775807, "nextRaffleTimestamp": 9223372036854775807})");
+    Start();
+    StepFor(2);
+    EXPECT_EQ(Daily().Now(), INT64_MAX);
+    EXPECT_EQ(Daily().State(), AcceptingTickets);
+    Instant().UpdateLottery({.attemptsMade = INT32_MIN, .id = "test3"});
+    EXPECT_EQ(Instant().GetLotteryAttemptsLeft("test3"), INT32_MAX);
+}
+
 TEST_F(LotteryTest, WithoutTheRemoteConfigurationTheDefaultsApply) {
     http->script = FakeHttp::When("\"LotteryConfig\"", FakeHttp::Answer(200, R"({"code":200,"data":{"Data":{}}})"));
     Start();

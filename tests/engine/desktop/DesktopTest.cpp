@@ -68,6 +68,10 @@ TEST_F(DesktopTest, KeysRepeatButBackDoesNot) {
     EXPECT_TRUE(input.WasPressed(Key::Back));
     SendKey(SDLK_ESCAPE, 1);
     EXPECT_FALSE(input.WasPressed(Key::Back));
+    for (const Uint8 repeat : {0, 1}) {
+        SendKey(SDLK_SPACE, repeat);
+        EXPECT_EQ(input.WasPressed(Key::Space), !repeat);
+    }
     SendKey(SDLK_BACKSPACE, 1);
     EXPECT_TRUE(input.WasPressed(Key::Backspace));
 

@@ -82,11 +82,11 @@ TEST_F(Demo, ANewUserTriesEverything) {
     ui.Tap("PopUpWindow/Okay");
 
     backend.nextRandom = 0; // The first prize of every lottery.
-    ui.Type(" ");
+    ui.Press(Key::Space);
     Step(2);
     ExpectBalance(154);
     EXPECT_EQ(log.Count("Success 30") + log.Count("changed: {"), 2);
-    ui.Type("a");
+    ui.Press(Key::A);
     Step(10);
     EXPECT_THAT(log.TakeErrors(), ElementsAre("locked: 0, 2", HasSubstr("The lottery is locked"), "locked: 0, 2"));
 

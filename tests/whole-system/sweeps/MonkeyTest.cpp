@@ -47,7 +47,7 @@ protected:
         else if (choice < 94)
             ui.Back();
         else if (choice < 96)
-            ui.Type(Below(2) ? " " : "a");
+            ui.Press(Below(2) ? Key::Space : Key::A);
         else
             engine->SetPaused(!engine->IsPaused());
         Step(Below(4) == 0 ? Below(90) : Below(4));
