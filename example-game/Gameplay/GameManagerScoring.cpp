@@ -128,6 +128,9 @@ void GameManager::Continue() {
     Owner().GetComponent<Timer>()->timeLeft = level->TimeInSeconds;
     GameState = gameState::Playing;
     useDoubleChance = true;
+    // The last currency pair may have merged just too late, with no other pair left whose merging would win.
+    if (kepletsleft <= 0)
+        LevelWin();
 }
 
 } // namespace ExampleGame

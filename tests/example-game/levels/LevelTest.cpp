@@ -4,10 +4,7 @@
 #include "Screens/SceneNames.h"
 #include "engine/assets/Scenes.h"
 #include "engine/base/Random.h"
-#include "engine/graphics/Camera.h"
 #include "support/ads/TestAds.h"
-
-#include <map>
 
 namespace ExampleGame {
 
@@ -36,27 +33,17 @@ std::vector<LevelTest::Toy> LevelTest::Toys(std::string_view name) const {
     return toys;
 }
 
-Vector2 LevelTest::OnScreen(Vector3 point) {
-    return Camera::Main()->WorldToScreenPoint(point).XY();
-}
-
-std::optional<Vector2> LevelTest::VisiblePoint(const Toy& toy) const {
-    for (const Vector3 offset : {Vector3{}, {0.4F, 0, 0}, {-0.4F, 0, 0}, {0, 0, 0.4F}, {0, 0, -0.4F}}) {
-        const Vector2 point = OnScreen(toy->Owner().Position() + offset);
-        const auto hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(point), 100, game->InteractLayers);
-        if (hit && &hit->collider->Owner() == &toy->Owner())
-            return point;
-    }
-    return std::nullopt;
-}
-
 void LevelTest::Drag(const Toy& toy, Vector2 to, bool release) {
     const std::optional<Vector2> from = VisiblePoint(toy);
     ASSERT_TRUE(from) << toy->Owner().Name() << " is buried";
-    ui.Drag(*from, to, 15, false);
+    Drag({*from, to}, release);
+}
+
+void LevelTest::Drag(Support::Move move, bool release) {
+    ui.Drag(move.from, move.to, 15, false);
     Step(10);
     if (release) {
-        Slot<Input>().EndTouch(to);
+        Slot<Input>().EndTouch(move.to);
         Step(2);
     }
 }
@@ -72,33 +59,12 @@ void LevelTest::Merge(const std::vector<Toy>& pair) {
     ASSERT_TRUE(StepUntil([&] { return !pair[0] && !pair[1]; }, 3));
 }
 
-std::vector<LevelTest::Toy> LevelTest::ChoosePair() const {
-    std::map<std::string, std::vector<Toy>> visible;
-    for (const Toy& toy : Toys()) {
-        if (!toy->IsOnPlatform && VisiblePoint(toy))
-            visible[toy->Owner().Name()].push_back(toy);
-    }
-    if (const Toy parked = game->matchHolder->HoldedItem) {
-        const std::vector<Toy>& partners = visible[parked->Owner().Name()];
-        return partners.empty() ? partners : std::vector{parked, partners[0]};
-    }
-    if (visible["Keplet"].size() >= 2)
-        return visible["Keplet"];
-    const auto found = std::ranges::find_if(visible, [](const auto& kind) { return kind.second.size() >= 2; });
-    return found == visible.end() ? std::vector<Toy>() : found->second;
-}
-
-// The pile shifts with every move, so each move begins with a fresh look.
 void LevelTest::PlayToWin() {
     while (game->GameState == GameManager::gameState::Playing && !HasFailure()) {
         Support::CloseInterstitialIfShown(ui);
-        const Toy parked = game->matchHolder->HoldedItem;
-        const std::vector<Toy> pair = ChoosePair();
-        if (!pair.empty())
-            Park(pair[parked ? 1 : 0]);
-        else if (parked)
-            Drag(parked, OnScreen({Random::Range(-3.0F, 3.0F), -2, 2}));
-        StepFor(0.5);
+        if (const std::optional<Support::Move> move = Support::NextMove(*game))
+            Drag(*move, true);
+        StepFor(0.9);
     }
     EXPECT_EQ(game->GameState, GameManager::gameState::Win);
 }

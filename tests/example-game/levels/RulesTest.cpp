@@ -194,6 +194,16 @@ TEST_F(RulesTest, OnlyTheFirstWinOfALevelCountsAndALostOneIsNotWon) {
     EXPECT_EQ(LevelsWon(), 2);
 }
 
+TEST_F(RulesTest, ContinuingWinsALevelWhoseLastPairMergedJustTooLate) {
+    EnterLevel(1);
+    RunOutOfTime();
+    WinAtOnce();
+    ui.Tap("Continue");
+    Support::WatchRewardedAd(ui);
+    WaitForWindow(GameScreen::Win);
+    EXPECT_EQ(Player().Level(), 2);
+}
+
 class WinningTest : public LevelTest, public testing::WithParamInterface<int> {};
 
 TEST_P(WinningTest, TheLevelHoldsItsToysAndCanBeWonInTime) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
+#include "support/game/LevelView.h"
 #include "support/journey/Journey.h"
 
 #include <gmock/gmock.h>
@@ -30,8 +31,8 @@ int Setting(const char* variable, int otherwise) {
     return value ? std::stoi(value) : otherwise;
 }
 
-/// Taps, drags, goes back and pauses at random, on a bad network. MONKEY_MINUTES and MONKEY_SEED choose a longer or
-/// another run.
+/// Taps, drags, matches pairs, goes back and pauses at random, on a bad network. MONKEY_MINUTES and MONKEY_SEED choose
+/// a longer or another run.
 class Monkey : public Support::Journey, public testing::WithParamInterface<const char*> {
 protected:
     void Act() {
@@ -40,8 +41,10 @@ protected:
             ui.TapAt(SomeButton());
         else if (choice < 45)
             ui.TapAt(SomePoint());
-        else if (choice < 75)
+        else if (choice < 60)
             ui.Drag(SomePoint(), Slot<Screen>().Size() * Vector2{0.5F, 0.2F}, 1 + Below(12)); // To the game's platform.
+        else if (choice < 75)
+            MatchPairs();
         else if (choice < 88)
             ui.Drag(SomePoint(), SomePoint(), 1 + Below(12));
         else if (choice < 94)
@@ -61,6 +64,18 @@ protected:
 
 private:
     int Below(std::size_t count) { return static_cast<int>(chance_() % count); }
+
+    /// A few sensible drags in a row, without which no level would ever be won.
+    void MatchPairs() {
+        for (int moves = 2 + Below(24); moves > 0; --moves) {
+            const Ref<ExampleGame::GameManager> game = ExampleGame::GameManager::Find();
+            if (!game || !game->IsInPlay() || engine->IsPaused())
+                return;
+            if (const std::optional<Support::Move> move = Support::NextMove(*game))
+                ui.Drag(move->from, move->to, 20);
+            Step(10 + Below(30));
+        }
+    }
 
     Vector2 SomePoint() {
         return Slot<Screen>().Size() * Vector2{static_cast<float>(Below(1000)), static_cast<float>(Below(1000))} /
@@ -102,6 +117,11 @@ TEST_P(Monkey, CausesNoExceptionAndTheMemoryLevelsOff) {
         heap.push_back(HeapMegabytes());
     }
     std::cout << Format("Heap: {0:F1} MB after a minute, {1:F1} MB at the end\n", heap.front(), heap.back());
+    if (GetParam() == std::string_view("Boot")) {
+        std::cout << Format("Reached level {0}, and the chest of level {1}\n", Save().GetInt("Level"),
+                            Save().GetInt("LastGrabbedChest"));
+        EXPECT_GT(Save().GetInt("Level"), 1) << "The monkey never got past a win";
+    }
 
     // Pools and caches fill in the first third.
     const auto later = heap.begin() + (std::ssize(heap) + 2) / 3;
