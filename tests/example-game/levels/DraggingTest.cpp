@@ -8,8 +8,9 @@ namespace {
 
 class DraggingTest : public LevelTest {
 protected:
-    /// Level 1, with its toys laid out apart from each other.
+    /// A small level, with its toys laid out apart from each other.
     void SetUp() override {
+        WriteAsset("Levels/Level_1.json", R"({ "$type": "Level", "ObjectsCount": 4 })");
         LevelTest::SetUp();
         EnterLevel(1);
         platform = game->matchHolder;

@@ -85,23 +85,32 @@ TEST_F(RulesTest, APlayersFirstSessionFromTheBootSceneToARelaunch) {
     EXPECT_EQ(LevelsWon(), 1);
 }
 
-TEST_F(RulesTest, EachLevelHasMoreToysAndLessTimePerToy) {
+TEST_F(RulesTest, EachLevelHasNoFewerToysAndLessTimePerToy) {
     int lastCount = 0;
     double lastPace = 100;
     for (int number = 1; number <= 30; ++number) {
         const auto level = Resources::Load<Level>(Format("Levels/Level_{0}", number));
         ASSERT_TRUE(level) << number;
         const double pace = static_cast<double>(level->TimeInSeconds) / level->ObjectsCount;
-        EXPECT_GT(level->ObjectsCount, std::exchange(lastCount, level->ObjectsCount)) << number;
-        EXPECT_LE(pace, std::exchange(lastPace, pace)) << number;
+        EXPECT_GE(level->ObjectsCount, std::exchange(lastCount, level->ObjectsCount)) << number;
+        EXPECT_LT(pace, std::exchange(lastPace, pace)) << number;
         EXPECT_GE(pace, 3.5) << "Level " << number << " leaves no time to dig to the bottom";
     }
 }
 
+TEST_F(RulesTest, TheCurrencyThatWinsALevelHasToBeDugFor) {
+    std::ptrdiff_t inSight = 0;
+    for (const int number : {6, 10, 15, 20, 25}) {
+        EnterLevel(number);
+        inSight += std::ranges::count_if(Toys("Keplet"), [](const Toy& coin) { return VisiblePoint(coin).has_value(); });
+    }
+    EXPECT_LE(inSight, 13) << "of 20 coins";
+}
+
 TEST_F(RulesTest, ALevelDrawsFromTheOpenPoolsAndTwiceFromLevelThreeOn) {
-    WriteAsset("Levels/Level_2.json", R"({ "$type": "Level", "ObjectsCount": 1000 })");
-    WriteAsset("Levels/Level_3.json", R"({ "$type": "Level", "ObjectsCount": 1000 })");
-    for (const auto& [number, kinds, copies] : {std::tuple{2, 8, 2}, {3, 14, 4}}) {
+    for (const int number : {1, 2, 3})
+        WriteAsset(Format("Levels/Level_{0}.json", number), R"({ "$type": "Level", "ObjectsCount": 1000 })");
+    for (const auto& [number, kinds, copies] : {std::tuple{1, 8, 2}, {2, 14, 2}, {3, 14, 4}}) {
         EnterLevel(number);
         std::map<std::string, int> counts;
         for (const Toy& toy : Toys())
