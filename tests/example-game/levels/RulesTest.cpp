@@ -102,7 +102,8 @@ TEST_F(RulesTest, TheCurrencyThatWinsALevelHasToBeDugFor) {
     std::ptrdiff_t inSight = 0;
     for (const int number : {6, 10, 15, 20, 25}) {
         EnterLevel(number);
-        inSight += std::ranges::count_if(Toys("Keplet"), [](const Toy& coin) { return VisiblePoint(coin).has_value(); });
+        inSight +=
+            std::ranges::count_if(Toys("Keplet"), [](const Toy& coin) { return VisiblePoint(coin).has_value(); });
     }
     EXPECT_LE(inSight, 13) << "of 20 coins";
 }
