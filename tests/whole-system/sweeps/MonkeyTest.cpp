@@ -102,6 +102,7 @@ private:
 TEST_P(Monkey, CausesNoExceptionAndTheMemoryLevelsOff) {
     const auto assets = Resources::LoadAll<Asset>(""); // Else the first visit to a scene would look like growth.
     GiveConsent();
+    Save().SetInt("Stars", 1000); // The chest's unlimited lives: a monkey gives up five levels in its first minute.
     Scenes::Load(GetParam());
     ASSERT_TRUE(StepUntil(VantrelSDK::Lottery::Initialized));
     http->script = [&](const HttpRequest& request) { return FateOf(request); };
