@@ -19,7 +19,7 @@ struct Context {
     /// The holder of the session ticket; empty during a login.
     std::string player;
 
-    /// Turns an address of the configuration that has no scheme, such as "files/icon.svg", into one of this server.
+    /// Turns an address of the configuration that has no scheme, such as "files/icon.png", into one of this server.
     std::string FullUrl(const std::string& url) const {
         if (url.empty() || url.find("://") != std::string::npos)
             return url;

@@ -98,7 +98,7 @@ TEST_F(ServerTest, GivesOutPictureAddressesThatItServes) {
     ASSERT_GT(urls.size(), 3u);
     for (const std::string& url : urls) {
         ASSERT_TRUE(url.starts_with(server->Address())) << url;
-        EXPECT_THAT(Get(Port(), url.substr(server->Address().size())).body, HasSubstr("<svg")) << url;
+        EXPECT_THAT(Get(Port(), url.substr(server->Address().size())).body, HasSubstr("PNG")) << url;
     }
 }
 

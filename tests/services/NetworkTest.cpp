@@ -1,6 +1,8 @@
 #include "QuenvarFramework.Core/Contracts/INetworkManager.h"
+#include "engine/base/File.h"
 #include "engine/graphics/Texture.h"
 #include "services/WebTest.h"
+#include "support/engine/SourcePath.h"
 
 #include <gmock/gmock.h>
 
@@ -13,8 +15,7 @@ using httplib::Response;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr const char* Image =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><path d="M0 0h8v8z"/></svg>)";
+const std::string Image = Engine::ReadFile(Support::SourcePath("dev-backend/config/files/avatars/owl.png")).value();
 
 class NetworkTest : public Support::WebTest {
 protected:

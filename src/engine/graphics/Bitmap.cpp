@@ -30,11 +30,29 @@ bool Fits(std::uint32_t width, std::uint32_t height) {
 
 bool IsPngThatFits(std::string_view bytes) {
     constexpr std::string_view Start("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
-    return bytes.starts_with(Start) && Fits(NumberAt(bytes, 16, 4), NumberAt(bytes, 20, 4));
+    if (!bytes.starts_with(Start) || !Fits(NumberAt(bytes, 16, 4), NumberAt(bytes, 20, 4)))
+        return false;
+
+    // The decoder does not notice the end of the file, and would work through a chunk that claims gigabytes.
+    constexpr std::size_t ChunkFrame = 12; // its length, name and checksum
+    for (std::size_t at = 8; at + ChunkFrame <= bytes.size(); at += ChunkFrame + NumberAt(bytes, at, 4)) {
+        if (bytes.substr(at + 4, 4) == "IEND")
+            return NumberAt(bytes, at, 4) == 0;
+    }
+    return false;
+}
+
+/// A scan of a few bytes makes the decoder pass over the whole picture. Encoders write about ten.
+bool HasFewScans(std::string_view bytes) {
+    constexpr int MaxScans = 100;
+    int scans = 0;
+    for (std::size_t at = 0; (at = bytes.find("\xFF\xDA", at)) != std::string_view::npos; ++at)
+        ++scans;
+    return scans <= MaxScans;
 }
 
 bool IsJpegThatFits(std::string_view bytes) {
-    if (!bytes.starts_with("\xFF\xD8"))
+    if (!bytes.starts_with("\xFF\xD8") || !HasFewScans(bytes))
         return false;
     for (std::size_t at = 2; NumberAt(bytes, at, 1) == 0xFF;) {
         const std::uint32_t marker = NumberAt(bytes, at + 1, 1);

@@ -13,9 +13,13 @@
 namespace Engine {
 namespace {
 
-template <class Picture>
-std::shared_ptr<Asset> Load(std::string bytes, std::string_view) {
-    return Picture::Decode(bytes);
+std::shared_ptr<Asset> LoadSprite(std::string bytes, std::string_view) {
+    return Sprite::Decode(bytes);
+}
+
+std::shared_ptr<Asset> LoadTexture(std::string bytes, std::string_view extension) {
+    return extension == ".svg" ? std::make_shared<Texture>(Sprite::Decode(bytes)->Rasterize(1))
+                               : Texture::Decode(bytes);
 }
 
 } // namespace
@@ -25,11 +29,11 @@ void Font::Describe(TypeBuilder<Font>& type) {
 }
 
 void Sprite::Describe(TypeBuilder<Sprite>& type) {
-    type.Declare(AssetFile{{".svg", ".png"}, Load<Sprite>});
+    type.Declare(AssetFile{{".svg", ".png"}, LoadSprite});
 }
 
 void Texture::Describe(TypeBuilder<Texture>& type) {
-    type.Declare(AssetFile{{".png", ".jpg", ".svg"}, Load<Texture>});
+    type.Declare(AssetFile{{".png", ".jpg", ".svg"}, LoadTexture});
 }
 
 void RegisterGraphicsTypes() {

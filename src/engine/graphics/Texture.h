@@ -20,8 +20,8 @@ public:
 
     explicit Texture(Bitmap pixels, Shrinking shrinking = Shrinking::Mipmaps);
 
-    /// Reads a PNG, JPEG or SVG file that may come from anywhere. Null if it is corrupt, of another format or too
-    /// large. An SVG must be small and have no dashed lines.
+    /// Reads a PNG or JPEG file that may come from anywhere. Null if it is corrupt, of another format or too large.
+    /// SVG is for the application's own art only: a damaged one can crash the rasteriser, or keep it busy for minutes.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
 
     static void Describe(TypeBuilder<Texture>& type);

@@ -38,19 +38,17 @@ TEST(Texture, DecodesEachFormatToPremultipliedPixels) {
     ASSERT_TRUE(jpeg);
     EXPECT_EQ(jpeg->Size(), (Vector2{20, 10}));
     EXPECT_NEAR(jpeg->Pixels().Row(9)[19].r, 200, 3);
-
-    const auto svg =
-        Texture::Decode("<?xml version='1.0'?>" + SvgOf(R"(<rect x="10" y="10" width="8" height="2"/>)",
-                                                        "stroke-width='3' fill='#00f' viewBox='10,10,8,4'"));
-    ASSERT_TRUE(svg);
-    EXPECT_EQ(svg->Size(), (Vector2{8, 4}));
-    EXPECT_EQ(svg->Pixels().Row(0)[7], (Pixel{0, 0, 255, 255}));
-    EXPECT_EQ(svg->Pixels().Row(3)[7], Pixel{});
 }
 
 TEST(Texture, RefusesWhatIsCorruptOrTooLarge) {
     const std::string png = Encode(FileType::Png, 64, 64, {});
+    std::string manyScans = Encode(FileType::Jpeg, 8, 8, {});
+    const std::size_t scanStart = manyScans.find("\xFF\xDA");
+    const std::string scan = manyScans.substr(scanStart, manyScans.size() - 2 - scanStart);
+    for (int i = 0; i < 1000; ++i)
+        manyScans.insert(scanStart, scan);
     const std::string refused[] = {
+        manyScans,
         "",
         "<html>Not found</html>",
         png.substr(0, 20),
@@ -58,29 +56,20 @@ TEST(Texture, RefusesWhatIsCorruptOrTooLarge) {
         Encode(FileType::Jpeg, 8, 8, {}).substr(0, 170),
         Encode(FileType::Png, Bitmap::MaxSide + 1, 1, {}),
         Encode(FileType::Jpeg, 1, Bitmap::MaxSide + 1, {}),
-        R"(<svg width="8" height="8"><rect)",
-        SvgOf("", ""),
-        SvgOf("", R"(width="1e30" height="nan")"),
+        png.substr(0, png.size() - 12) + "\x7F\xFF\xFF\xFFjuNK" + png.substr(png.size() - 12),
+        SvgOf(R"svg(<linearGradient id="a" y2="1e380"><stop/></linearGradient><circle r="9" fill="url(#a)"/>)svg"),
     };
     for (const std::string& bytes : refused)
         EXPECT_FALSE(Texture::Decode(bytes)) << &bytes - refused;
 }
 
-TEST(Texture, BoundsTheWorkThatAnSvgCanAskFor) {
-    const std::string line = R"(<path d="M0 0 L60 60" stroke="red" )";
-    const std::string hostile[] = {
-        SvgOf("", R"(width="900000" height="900000")"),
-        SvgOf(R"(<svg width="900000" height="900000"></svg>)"),
-        SvgOf(R"svg(<linearGradient id="a" xlink:href="#a"/><rect width="9" height="9" fill="url(#a)"/>)svg"),
-        SvgOf(R"(<path d="M0 0 H1e9" stroke="red" stroke-dasharray="1 1"/>)"),
-        SvgOf(line + R"(stroke-width="1e12" stroke-linecap="round"/>)"),
-        SvgOf(R"(<path d="M0 0 C1e38 1e38 -1e38 1e38 9 9 A1e99 0 0 0 0 1 1 Z"/>)"),
-        SvgOf(R"svg(<rect width="9" height="9" fill="rgb(1%" transform="matrix(1 2 3 4 5 6 7 8) scale("/>)svg"),
-    };
-    for (const std::string& bytes : hostile) {
-        const auto texture = Texture::Decode(bytes);
-        EXPECT_TRUE(!texture || std::max(texture->Width(), texture->Height()) <= 512) << bytes;
-    }
+TEST(Sprite, ReadsTheViewBoxAndThePaintOfAnSvgsRoot) {
+    const std::string file = "<?xml version='1.0'?>" + SvgOf(R"(<rect x="10" y="10" width="8" height="2"/>)",
+                                                             "stroke-width='3' fill='#00f' viewBox='10,10,8,4'");
+    const Bitmap pixels = Sprite::Decode(file)->Rasterize(1);
+    ASSERT_EQ(std::pair(pixels.Width(), pixels.Height()), std::pair(8, 4));
+    EXPECT_EQ(pixels.Row(0)[7], (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(pixels.Row(3)[7], Pixel{});
 }
 
 TEST(Sprite, RasterisesAnSvgRightUpToItsEdgesAtAnyScale) {
@@ -100,7 +89,9 @@ TEST(Sprite, ShrinksAPngButNeverGrowsIt) {
 }
 
 TEST(Sprite, ThrowsForABrokenFileOrBorder) {
-    EXPECT_THROW(Sprite::Decode("text"), Error);
+    for (const std::string& bytes : {std::string("text"), std::string("<svg width='8' height='8'><rect"), SvgOf("", ""),
+                                     SvgOf("", "width='1e30' height='nan'")})
+        EXPECT_THROW(Sprite::Decode(bytes), Error) << bytes;
     for (const std::string slice : {"1 2 3", "5 0 5 0", "-1 0 0 0"})
         EXPECT_THROW(Sprite::Decode(SvgOf("", "width='8' height='8' data-slice='" + slice + "'")), Error) << slice;
 }
