@@ -65,6 +65,7 @@ void Play(const Options& options) {
         backend.pop_back();
 
     Runtime engine({options.dataFolder, {SharedFolder("example-game"), SharedFolder("vantrel-sdk")}});
+    Slot<QuitSignals>();
     if (!Scenes::Exists(options.scene))
         throw std::runtime_error("There is no scene \"" + options.scene + "\"");
     Provide<Device, DesktopDevice>(DesktopDeviceSettings{.platform = options.platform});
@@ -76,7 +77,6 @@ void Play(const Options& options) {
         throw std::runtime_error("The SDK's resources are not in " + SharedFolder("vantrel-sdk").string());
     localization->publishedGoogleSheetUrl = backend + "/files/localization.csv";
 
-    const QuitSignals signals;
     std::optional<Desktop> desktop;
     if (!options.headless)
         desktop.emplace(WindowOptions{.title = "Pelmora Pairs"});

@@ -121,14 +121,8 @@ void Desktop::HandleWindowChange(const SDL_WindowEvent& event) {
 }
 
 void Desktop::SetMinimised(bool minimised) {
-    if (std::exchange(minimised_, minimised) == minimised)
-        return;
-    // A pause that somebody else began, such as a full-screen ad, is theirs to end.
-    Runtime& engine = Runtime::Current();
-    if (minimised)
-        ownsPause_ = !engine.IsPaused();
-    if (ownsPause_)
-        engine.SetPaused(minimised);
+    minimised_ = minimised;
+    Runtime::Current().SetPaused(minimised);
 }
 
 void Desktop::Draw() {

@@ -15,7 +15,7 @@ namespace Engine {
 /// It throws as `Window` does, and is destroyed before the engine.
 ///
 ///     Runtime engine(settings);
-///     QuitSignals signals;
+///     Slot<QuitSignals>();
 ///     Desktop desktop({.title = "Game"});
 ///     engine.Run();
 class Desktop : public Object {
@@ -33,7 +33,6 @@ private:
 
     Window window_;
     bool minimised_ = false;
-    bool ownsPause_ = false;
 };
 
 } // namespace Engine

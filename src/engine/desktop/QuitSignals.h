@@ -6,8 +6,9 @@
 
 namespace Engine {
 
-/// While it exists, SIGINT and SIGTERM make the running engine quit in order, at its next frame. The same signal a
-/// second time ends the process at once, in case the engine is stuck. It needs no window.
+/// A slot: once it is filled, SIGINT and SIGTERM make the engine quit in order, at its next frame. Fill it early, so
+/// that it still stands while the later slots save their state. Another signal more than a second after the first ends
+/// the process at once, in case the engine is stuck. It needs no window.
 class QuitSignals : public Object {
 public:
     QuitSignals();

@@ -49,7 +49,7 @@ void Runtime::Step(double seconds) {
     World& world = World::Current();
     // The scale is the game's own, so a pause borrows it only for the length of this call.
     const float scale = Time::Scale();
-    Time::SetScale(paused_ ? 0 : scale);
+    Time::SetScale(IsPaused() ? 0 : scale);
     Time::Advance(seconds);
     Time::SetScale(scale);
 
@@ -83,8 +83,10 @@ void Runtime::Run(std::int64_t frameLimit) {
     }
 }
 
-void Runtime::SetPaused(bool paused) {
-    if (std::exchange(paused_, paused) == paused)
+void Runtime::SetPaused(bool paused, PauseCause cause) {
+    const bool wasPaused = IsPaused();
+    (cause == PauseCause::Background ? inBackground_ : covered_) = paused;
+    if (IsPaused() == wasPaused)
         return;
     World::Current().SendPause(paused);
     RunLogged([&] { pauseChanged_.Raise(paused); });

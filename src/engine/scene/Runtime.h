@@ -34,6 +34,11 @@ enum class FramePhase {
     FrameEnd,
 };
 
+enum class PauseCause {
+    Background, ///< The player has left the application.
+    Covered,    ///< Another screen, such as an ad, stands in front of the whole game.
+};
+
 /// The running engine. There is one at a time; all state that is "one per process" lives in its slots and dies with it.
 /// Its destructor quits in order: the quit hooks, then the objects, then the slots.
 ///
@@ -65,10 +70,10 @@ public:
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
-    /// The application has gone to the background, or come back. A change reaches the components, then
+    /// The application is paused for as long as either cause holds. A change reaches the components, then
     /// `PauseChanged`. Frames go on, but scaled time stands still.
-    void SetPaused(bool paused);
-    bool IsPaused() const { return paused_; }
+    void SetPaused(bool paused, PauseCause cause = PauseCause::Background);
+    bool IsPaused() const { return inBackground_ || covered_; }
     Event<bool>& PauseChanged() { return pauseChanged_; }
 
     void SetFocused(bool focused);
@@ -88,7 +93,8 @@ private:
     double fixedTime_ = 0;
     int targetFrameRate_ = 60;
     bool stepping_ = false;
-    bool paused_ = false;
+    bool inBackground_ = false;
+    bool covered_ = false;
     bool focused_ = true;
     bool quitRequested_ = false;
     SlotTable slots_;

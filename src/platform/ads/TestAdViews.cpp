@@ -46,12 +46,12 @@ void TestAdScreen::Describe(TypeBuilder<TestAdScreen>& type) {
 void TestAdScreen::OnEnable() {
     FitSafeArea();
     Slot<Input>().SetCaptured(true);
-    Runtime::Current().SetPaused(true);
+    Runtime::Current().SetPaused(true, PauseCause::Covered);
 }
 
 void TestAdScreen::OnDisable() {
     Slot<Input>().SetCaptured(false);
-    Runtime::Current().SetPaused(false);
+    Runtime::Current().SetPaused(false, PauseCause::Covered);
 }
 
 void TestAdScreen::OnFrame() {

@@ -95,8 +95,8 @@ TEST_F(DesktopTest, AMinimisedWindowPausesAndIsNotDrawn) {
 TEST_F(DesktopTest, APauseThatTheWindowDidNotBeginIsDrawnAndLeftAlone) {
     int drawn = 0;
     Slot<Screen>().drawing.Subscribe([&drawn](DrawList&) { ++drawn; });
-    engine->SetPaused(true);
     SendWindow(SDL_WINDOWEVENT_MINIMIZED);
+    engine->SetPaused(true, PauseCause::Covered);
     SendWindow(SDL_WINDOWEVENT_RESTORED);
     SendWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
     EXPECT_TRUE(engine->IsPaused());
@@ -121,11 +121,12 @@ TEST_F(DesktopTest, ClosingQuits) {
 
 using QuitSignalsTest = Support::EngineTest;
 
-TEST_F(QuitSignalsTest, EitherSignalQuitsAtTheNextFrame) {
+TEST_F(QuitSignalsTest, EitherSignalQuitsAtTheNextFrameAlsoWhenItComesTwiceAtOnce) {
     for (const int signal : {SIGINT, SIGTERM}) {
         Launch();
-        const QuitSignals signals;
+        Slot<QuitSignals>();
         Step();
+        std::raise(signal);
         std::raise(signal);
         EXPECT_FALSE(engine->IsQuitRequested());
         Step();
