@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/ui/Label.h"
+
 namespace Engine {
 namespace {
 
@@ -17,12 +19,28 @@ void Button::Describe(TypeBuilder<Button>& type) {
         .Field("pressedTint", &Button::pressedTint_)
         .Field("disabledTint", &Button::disabledTint_)
         .Field("disabledSprite", &Button::disabledSprite_)
+        .Field("disabledOutline", &Button::disabledOutline_)
         .Field("onClick", &Button::bindings_);
 }
 
 void Button::SetInteractable(bool interactable) {
     interactable_ = interactable;
     SetPressed(pressed_);
+    OutlineLabels();
+}
+
+void Button::OnEnable() {
+    SetPressed(false);
+    OutlineLabels();
+}
+
+void Button::OutlineLabels() {
+    const auto outline = [this](SceneObject& object) {
+        if (const Ref<Label> label = object.GetComponent<Label>())
+            label->SetOverrideOutline(interactable_ ? std::nullopt : disabledOutline_);
+    };
+    if (disabledOutline_)
+        Owner().Visit(outline, true);
 }
 
 void Button::SetPressed(bool pressed) {

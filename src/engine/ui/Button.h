@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// Clicks. Its look is that of `target`, by default the image on its own object: tinted while it is pressed, and tinted
-/// or swapped while it is not interactable.
+/// or swapped while it is not interactable. The labels below it can then take another outline, to suit that look.
 class Button final : public Component,
                      public IPointerDownHandler,
                      public IPointerUpHandler,
@@ -24,18 +24,20 @@ public:
     Event<> onClick;
 
 private:
-    void OnEnable() override { SetPressed(false); }
+    void OnEnable() override;
     void OnPointerDown(const PointerEvent&) override { SetPressed(true); }
     void OnPointerUp(const PointerEvent&) override { SetPressed(false); }
     void OnPointerExit(const PointerEvent&) override { SetPressed(false); }
     void OnPointerClick(const PointerEvent&) override;
     void SetPressed(bool pressed);
+    void OutlineLabels();
 
     bool interactable_ = true;
     Ref<Image> target_;
     Color pressedTint_{0.86F, 0.86F, 0.86F};
     Color disabledTint_{0.7F, 0.7F, 0.7F, 0.7F};
     std::shared_ptr<Sprite> disabledSprite_;
+    std::optional<Color> disabledOutline_;
     Bindings bindings_;
     bool pressed_ = false;
 };

@@ -66,7 +66,9 @@ void Label::Arrange() {
 }
 
 void Label::Draw(DrawList& list, const Transform2D& toScreen, Color color) {
-    DrawText(list, Layout(), toScreen, {color, outlineWidth_, outlineColor_, shadowOffset_, shadowColor_});
+    DrawText(list, Layout(), toScreen,
+             {color, outlineWidth_, overrideOutline_.value_or(outlineColor_), shadowOffset_,
+              overrideOutline_.value_or(shadowColor_)});
     if (caret_) {
         Rect caret = layout_.CaretAt(*caret_);
         caret.width = layout_.FontSize() / 12;

@@ -24,6 +24,9 @@ public:
     const std::shared_ptr<Font>& GetFont() const { return font_; }
     void SetFont(std::shared_ptr<Font> font) { Restyle(font_, std::move(font)); }
 
+    /// Colours the outline and the shadow while it is set: for a disabled look.
+    void SetOverrideOutline(std::optional<Color> color) { overrideOutline_ = color; }
+
     /// Where the glyphs stand, in the object's own space.
     const TextLayout& Layout();
 
@@ -67,6 +70,7 @@ private:
     TextLayout layout_;
     std::optional<Rect> laidOutIn_;
     std::optional<std::size_t> caret_;
+    std::optional<Color> overrideOutline_;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Scenes.h"
 #include "engine/base/Format.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Curve.h"
 #include "engine/ui/Button.h"
@@ -107,6 +108,22 @@ TEST_F(UiTest, OnlyAPressAndReleaseOnTheSameLiveButtonClicks) {
     group->SetInteractable(true);
     ui.Tap("Okay/Text");
     EXPECT_EQ(clicks, "Okay ");
+}
+
+TEST_F(UiTest, ADisabledButtonLendsItsLabelAnotherOutline) {
+    WriteAsset("Claim.json", R"({"components": {"Button": {"interactable": false, "disabledOutline": "#010203"}},
+        "children": [{"name": "Text", "components": {"Label": {"text": "Go", "outlineWidth": 2, "outlineColor": "#040506",
+                                                               "shadowOffset": [0, -2], "shadowColor": "#040506"}}}]})");
+    const Ref<Button> button = Instantiate(Resources::Load<Button>("Claim"), SceneObject::FindByName("Canvas"));
+    const auto shows = [](Pixel color) {
+        DrawList drawn;
+        drawn.Clear(Slot<Screen>().Size());
+        Slot<Screen>().drawing.Raise(drawn);
+        return std::ranges::count(drawn.Vertices(), color, &DrawVertex::color) > 0;
+    };
+    EXPECT_TRUE(shows({1, 2, 3, 255}) && !shows({4, 5, 6, 255}));
+    button->SetInteractable(true);
+    EXPECT_TRUE(!shows({1, 2, 3, 255}) && shows({4, 5, 6, 255}));
 }
 
 TEST_F(UiTest, TheHigherCanvasTakesThePointerUnlessItLetsItThrough) {
