@@ -7,6 +7,15 @@
 #include <algorithm>
 
 namespace Engine {
+namespace {
+
+void RequireClone(const SceneObject& object) {
+    if (!object.IsInScene())
+        throw Error(ErrorKind::InvalidOperation,
+                    Format("\"{0}\" belongs to a template; destroy a clone", object.Name()));
+}
+
+} // namespace
 
 SceneObject::~SceneObject() {
     // Everything is silenced first, so that no destructor can reach a half-destroyed neighbour.
@@ -54,8 +63,7 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::Destroy() {
-    if (!inScene_)
-        throw Error(ErrorKind::InvalidOperation, Format("\"{0}\" belongs to a template; destroy a clone", name_));
+    RequireClone(*this);
     if (std::exchange(doomed_, true))
         return;
     World::Current().DestroyLater(*this);
@@ -64,6 +72,7 @@ void SceneObject::Destroy() {
 }
 
 void SceneObject::DestroyAfter(float scaledSeconds) {
+    RequireClone(*this);
     World::Current().DestroyAfter(*this, scaledSeconds);
 }
 

@@ -111,6 +111,7 @@ TEST_F(AssetsTest, ATemplateAddsRemovesAndReordersOnTopOfItsBase) {
     EXPECT_EQ(root->ChildCount(), 3);
     EXPECT_EQ(root->Find("Panel")->SiblingIndex(), 1);
     EXPECT_THROW(root->Destroy(), Error);
+    EXPECT_THROW(root->DestroyAfter(0), Error);
 }
 
 TEST_F(AssetsTest, ScenesReplaceOrJoinEachOther) {
