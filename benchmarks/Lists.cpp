@@ -3,6 +3,8 @@
 #include "QuenvarFramework.Utils/Lists/InfiniteElementSet.h"
 #include "benchmarks/Allocations.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Math.h"
+#include "engine/desktop/Window.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/ScrollView.h"
 
@@ -67,7 +69,19 @@ void ListScroll(benchmark::State& state) {
     }
 }
 
+/// The plain list scrolling, with its picture at 540 x 960. Under 16.7 ms of real time is 60 frames a second.
+void DrawnList(benchmark::State& state) {
+    ShownList list("PlainList", 50);
+    Engine::Window window({.title = "", .offscreen = true});
+    for (auto _ : state) {
+        list.view->ScrollTo(Repeat(list.view->Offset() + 31, list.view->MaxOffset()));
+        list.engine.Step();
+        window.Present();
+    }
+}
+
 BENCHMARK_CAPTURE(UiFrame, idle, 50);
+BENCHMARK(DrawnList)->Name("UiFrame/drawn")->UseRealTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListScroll)->Arg(100)->Arg(10000);
 
 } // namespace
