@@ -26,7 +26,6 @@ public:
     void SetMuted(bool muted);
 
     /// Takes effect at the next `Play`.
-    bool IsLooping() const { return loop_; }
     void SetLooping(bool looping) { loop_ = looping; }
 
     /// Plays the clip from its start.

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::int64_t UnixEpochSeconds = 62'135'596'800;
 constexpr std::int64_t SecondsUntilYear10000 = 315'537'897'600;
-constexpr std::int64_t TicksPerDay = 86400 * Duration::TicksPerSecond;
 
 } // namespace
 
@@ -74,10 +73,6 @@ DateTime::Fields DateTime::ToFields() const {
     std::tm parts{};
     gmtime_r(&seconds, &parts);
     return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
-}
-
-DateTime DateTime::Date() const {
-    return FromTicks(ticks_ - ticks_ % TicksPerDay);
 }
 
 Duration DateTime::LocalOffset() const {

@@ -31,9 +31,6 @@ public:
 
     std::int64_t WholeSeconds() const { return ticks_ / TicksPerSecond; }
     double TotalSeconds() const { return static_cast<double>(ticks_) / TicksPerSecond; }
-    double TotalMinutes() const { return TotalSeconds() / 60; }
-    double TotalHours() const { return TotalSeconds() / 3600; }
-    double TotalDays() const { return TotalSeconds() / 86400; }
 
     Duration operator+(Duration other) const;
     Duration operator-(Duration other) const;
@@ -69,9 +66,6 @@ public:
     std::int64_t Ticks() const { return ticks_; }
     std::int64_t UnixSeconds() const;
     Fields ToFields() const;
-
-    /// Midnight of the same day.
-    DateTime Date() const;
 
     /// How far the device's time zone is ahead of UTC at this instant.
     Duration LocalOffset() const;

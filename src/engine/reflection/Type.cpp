@@ -92,11 +92,6 @@ void* Type::Cast(void* object, const Type& target) const {
     return nullptr;
 }
 
-const Field* Type::FindField(std::string_view name) const {
-    const auto field = std::ranges::find(fields_, name, &Field::name);
-    return field != fields_.end() ? &*field : nullptr;
-}
-
 const Method* Type::FindMethod(std::string_view name) const {
     if (const auto method = std::ranges::find(methods_, name, &Method::name); method != methods_.end())
         return &*method;

@@ -57,7 +57,6 @@ public:
 
     /// Base fields first, then in declaration order.
     const std::vector<Field>& Fields() const { return fields_; }
-    const Field* FindField(std::string_view name) const;
 
     /// Declared by this type itself; `FindMethod` also searches the parents.
     const std::vector<Method>& Methods() const { return methods_; }

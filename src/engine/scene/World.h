@@ -17,7 +17,6 @@ public:
     /// Brings the trees to life as the roots of `scene`; all are in place before the first hook runs.
     void AddRoots(std::vector<std::unique_ptr<SceneObject>> objects, SceneId scene);
 
-    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
     void VisitActive(const Action<SceneObject&>& visit) const;
 
     /// The scene that new root objects join.

@@ -24,7 +24,6 @@ public:
 
     /// Whether the rectangle stops the pointer, however transparent it is.
     bool CatchesPointer() const { return catchesPointer_; }
-    void SetCatchesPointer(bool catches) { catchesPointer_ = catches; }
 
     /// `color` is the tinted colour, faded by the groups above.
     virtual void Draw(DrawList& list, const Transform2D& toScreen, Color color) = 0;

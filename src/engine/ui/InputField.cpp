@@ -82,7 +82,7 @@ void InputField::Apply(const Keystroke& keystroke) {
     case Key::Right: caret_ = Neighbour(1); break;
     case Key::Home: caret_ = 0; break;
     case Key::End: caret_ = text_.size(); break;
-    case Key::Enter: focused_ = false; return onSubmit.Raise();
+    case Key::Enter: focused_ = false; break;
     default: break;
     }
     if (text_.size() != sizeBefore)

@@ -20,14 +20,11 @@ public:
     void SetText(std::string_view text);
 
     /// In characters; 0 is none.
-    int CharacterLimit() const { return characterLimit_; }
     void SetCharacterLimit(int limit);
 
-    bool IsFocused() const { return focused_; }
     void SetFocused(bool focused);
 
     Event<const std::string&> onValueChanged;
-    Event<> onSubmit;
 
 private:
     void OnEnable() override { SetFocused(true); }

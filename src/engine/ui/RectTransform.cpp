@@ -78,11 +78,6 @@ void RectTransform::SetAnchor(Anchor preset) {
     Update();
 }
 
-void RectTransform::SetPivot(Vector2 pivot) {
-    pivot_ = pivot;
-    Update();
-}
-
 void RectTransform::SetAnchoredPosition(Vector2 position) {
     position_ = position;
     Update();

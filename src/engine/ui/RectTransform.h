@@ -52,15 +52,11 @@ class RectTransform final : public Component {
 public:
     static void Describe(TypeBuilder<RectTransform>& type);
 
-    Vector2 AnchorMin() const { return anchorMin_; }
-    Vector2 AnchorMax() const { return anchorMax_; }
-    Vector2 Pivot() const { return pivot_; }
     Vector2 AnchoredPosition() const { return position_; }
     Vector2 SizeDelta() const { return sizeDelta_; }
 
     void SetAnchors(Vector2 min, Vector2 max);
     void SetAnchor(Anchor preset);
-    void SetPivot(Vector2 pivot);
     void SetAnchoredPosition(Vector2 position);
     void SetSizeDelta(Vector2 sizeDelta);
 

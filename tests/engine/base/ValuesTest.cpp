@@ -18,7 +18,7 @@ TEST(DateTime, ConvertsBetweenItsForms) {
     EXPECT_EQ(DateTime::Parse("2024-02-29T23:59:07Z"), leapDay);
     EXPECT_FALSE(DateTime::Parse("2023-02-29T23:59:07Z"));
 
-    const Duration span = leapDay - (leapDay.Date() - Duration::FromDays(2));
+    const Duration span = leapDay - (DateTime::FromFields({2024, 2, 29}) - Duration::FromDays(2));
     EXPECT_EQ(std::tuple(span.Days(), span.Hours(), span.Minutes(), span.Seconds()), std::tuple(2, 23, 59, 7));
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Zoo {
@@ -63,7 +65,7 @@ TEST(Type, ASubclassInheritsFieldsDeclarationsAndHooks) {
     EXPECT_TRUE(type.Is(TypeOf<IPet>()));
     EXPECT_EQ(type.FindDeclaration<Habitat>()->name, "wild");
     EXPECT_FALSE(type.Fields().at(0).isPublic);
-    EXPECT_EQ(type.FindField("age")->declarations.Find<Habitat>()->name, "field");
+    EXPECT_EQ(std::ranges::find(type.Fields(), "age", &Field::name)->declarations.Find<Habitat>()->name, "field");
 
     Kitten kitten;
     IPet& pet = kitten;
