@@ -2,7 +2,7 @@
 
 #include "QuenvarFramework.Core/Pools/OwningPool.h"
 
-#include <ranges>
+#include <iterator>
 
 namespace QuenvarFramework {
 
@@ -26,18 +26,33 @@ public:
     /// Disposes and drops the free objects. Those handed out stay so, and the pool stays usable.
     void Dispose();
 
-    /// A view of the objects that are handed out, which reads the live list at each step. Reaching one that is no `T`
-    /// throws.
+    /// The objects that are handed out, for a range-based `for` that reads the live list at each step. Reaching one
+    /// that is no `T` throws.
     template <class T>
-    auto GetActiveItems() const {
-        const auto inList = [this](std::size_t index) { return index < active_.size(); };
-        const auto item = [this](std::size_t index) {
-            std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(active_.at(index));
+    class ActiveItems {
+    public:
+        explicit ActiveItems(const Pool& pool) : pool_(&pool) {}
+
+        ActiveItems begin() const { return *this; }
+        std::default_sentinel_t end() const { return {}; }
+        bool operator==(std::default_sentinel_t) const { return index_ >= pool_->active_.size(); }
+        void operator++() { ++index_; }
+
+        std::shared_ptr<T> operator*() const {
+            std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(pool_->active_.at(index_));
             if (!typed)
                 throw Error(ErrorKind::InvalidCast, "The pooled object is of another type");
             return typed;
-        };
-        return std::views::iota(std::size_t{0}) | std::views::take_while(inList) | std::views::transform(item);
+        }
+
+    private:
+        const Pool* pool_;
+        std::size_t index_ = 0;
+    };
+
+    template <class T>
+    ActiveItems<T> GetActiveItems() const {
+        return ActiveItems<T>(*this);
     }
 
     /// The handler may take and return objects.

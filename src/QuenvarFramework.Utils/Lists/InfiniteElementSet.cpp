@@ -43,11 +43,11 @@ void InfiniteElementSet::UpdateElements() {
     const int target = std::clamp(firstInView, 0, items_.count - rowCount);
 
     while (currentPivot_ < target) {
-        std::ranges::rotate(rows_, rows_.begin() + 1);
+        std::rotate(rows_.begin(), rows_.begin() + 1, rows_.end());
         Recycle(*rows_.back(), ++currentPivot_ + rowCount - 1);
     }
     while (currentPivot_ > target) {
-        std::ranges::rotate(rows_, rows_.end() - 1);
+        std::rotate(rows_.begin(), rows_.end() - 1, rows_.end());
         Recycle(*rows_.front(), --currentPivot_);
     }
 }

@@ -13,8 +13,9 @@ void StarBar::Describe(TypeBuilder<StarBar>& type) {
 }
 
 void StarBar::OnSetUp(const StarCount& count) {
-    const auto isFilled = [current = count.current](int star) { return star < current; };
-    starsSet_->SetUp<StarElement>(std::views::iota(0, std::max(count.total, 0)) | std::views::transform(isFilled));
+    std::vector<bool> filled(std::max(count.total, 0));
+    std::fill_n(filled.begin(), std::clamp(count.current, 0, static_cast<int>(filled.size())), true);
+    starsSet_->SetUp<StarElement>(filled);
 }
 
 } // namespace QuenvarFramework

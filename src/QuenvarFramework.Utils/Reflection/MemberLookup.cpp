@@ -153,6 +153,7 @@ Held Invoke(const Operation& operation, const Held& target, std::span<const Held
         throw Error(ErrorKind::InvalidOperation, "The member is read-only");
     const std::vector<Value> converted = Convert(operation.parameters, arguments);
     std::vector<void*> addresses;
+    addresses.reserve(converted.size());
     for (const Value& argument : converted)
         addresses.push_back(argument.Get().CastTo(operation.parameters[addresses.size()]()));
     // Held for the call, which may drop every other holder.

@@ -23,7 +23,9 @@ public:
             const Type& type = component->GetType();
             AssetContext context(&component->Owner());
             ReadWithin(component->Owner().Path() + ":" + type.Name(),
-                       [&] { type.Read(dynamic_cast<void*>(component.Get()), fields, context); });
+                       [&, object = dynamic_cast<void*>(component.Get()), json = fields] {
+                           type.Read(object, json, context);
+                       });
         }
         return root;
     }

@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <memory>
 
 namespace Engine {
@@ -70,7 +71,9 @@ bool IsJpegThatFits(std::string_view bytes) {
 
 Pixel Pixel::From(Color color) {
     const float alpha = Clamp01(color.a) * 255;
-    const auto channel = [alpha](float value) { return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5F); };
+    const auto channel = [alpha](float value) {
+        return static_cast<std::uint8_t>(std::lround(Clamp01(value) * alpha));
+    };
     return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
 }
 

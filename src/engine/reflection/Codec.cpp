@@ -33,8 +33,8 @@ const Field* FindNext(const std::vector<Field>& fields, std::string_view name, s
 
 } // namespace
 
-template <BuiltIn T>
-void Codec<T>::Write(const T& value, JsonWriter& writer) {
+template <class T>
+void BuiltInCodec<T>::Write(const T& value, JsonWriter& writer) {
     if constexpr (std::same_as<T, bool>)
         writer.Bool(value);
     else if constexpr (std::same_as<T, float>)
@@ -55,8 +55,8 @@ void Codec<T>::Write(const T& value, JsonWriter& writer) {
         writer.String(value.ToString());
 }
 
-template <BuiltIn T>
-void Codec<T>::Read(T& value, JsonView json, ReadContext&) {
+template <class T>
+void BuiltInCodec<T>::Read(T& value, JsonView json, ReadContext&) {
     if constexpr (std::same_as<T, bool>) {
         value = json.AsBool();
     } else if constexpr (std::same_as<T, float>) {
@@ -83,15 +83,15 @@ void Codec<T>::Read(T& value, JsonView json, ReadContext&) {
     }
 }
 
-template struct Codec<bool>;
-template struct Codec<float>;
-template struct Codec<double>;
-template struct Codec<std::string>;
-template struct Codec<Vector2>;
-template struct Codec<Vector3>;
-template struct Codec<Rect>;
-template struct Codec<Quaternion>;
-template struct Codec<Color>;
+template struct BuiltInCodec<bool>;
+template struct BuiltInCodec<float>;
+template struct BuiltInCodec<double>;
+template struct BuiltInCodec<std::string>;
+template struct BuiltInCodec<Vector2>;
+template struct BuiltInCodec<Vector3>;
+template struct BuiltInCodec<Rect>;
+template struct BuiltInCodec<Quaternion>;
+template struct BuiltInCodec<Color>;
 
 void RecordCodec::RunHook(const Type& type, void* object, void (*Type::*hook)(void*)) {
     for (const Type::Parent& parent : type.parents_)

@@ -72,11 +72,15 @@ concept BuiltIn = std::same_as<T, bool> || std::same_as<T, float> || std::same_a
     std::same_as<T, std::string> || std::same_as<T, Vector2> || std::same_as<T, Vector3> || std::same_as<T, Rect> ||
     std::same_as<T, Quaternion> || std::same_as<T, Color>;
 
-template <BuiltIn T>
-struct Codec<T> {
+/// Compiled once for each, in Codec.cpp.
+template <class T>
+struct BuiltInCodec {
     static void Write(const T& value, JsonWriter& writer);
     static void Read(T& value, JsonView json, ReadContext& context);
 };
+
+template <BuiltIn T>
+struct Codec<T> : BuiltInCodec<T> {};
 
 template <class T>
 requires(std::is_integral_v<T> && !BuiltIn<T>) struct Codec<T> {

@@ -66,7 +66,7 @@ TEST_F(PoolTest, DisposingReachesOnlyFreeObjectsAndLeavesThePoolUsable) {
     const auto pool = Pool::Create([&] { return made.emplace_back(MakeRow()); });
     pool->WarmUp(2);
     EXPECT_FALSE(pool->Take<Spark>());
-    EXPECT_EQ(pool->GetActiveItems<Row>().front(), made.at(1));
+    EXPECT_EQ(*pool->GetActiveItems<Row>().begin(), made.at(1));
     EXPECT_EQ(Pool::GetPool(0), pool);
 
     Pool::DisposeAllPools();
