@@ -25,6 +25,11 @@ struct Speaker : Object, ISpeaker {
     char name;
 };
 
+/// Out of the optimiser's sight: it cannot tell that a `Ref` checks first, and would warn of a use after free.
+[[gnu::noinline]] void Destroy(std::unique_ptr<Speaker>& speaker) {
+    speaker.reset();
+}
+
 } // namespace
 
 TEST(Ref, ReadsEmptyAndThrowsOnceTheTargetIsGone) {
@@ -36,7 +41,7 @@ TEST(Ref, ReadsEmptyAndThrowsOnceTheTargetIsGone) {
     EXPECT_TRUE(concrete == viaInterface);
 
     const Speaker copy = *speaker;
-    speaker.reset();
+    Destroy(speaker);
     EXPECT_FALSE(viaInterface);
     EXPECT_TRUE(concrete == nullptr);
     EXPECT_FALSE(Ref<ISpeaker>(concrete));
