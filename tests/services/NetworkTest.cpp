@@ -33,8 +33,7 @@ protected:
         });
         server.Get("/halves", [this](const Request&, Response& answer) {
             answer.set_content_provider(8, "text/plain", [this](size_t offset, size_t, httplib::DataSink& sink) {
-                if (offset > 0)
-                    released.wait(false);
+                (offset == 0 ? listening : released).wait(false);
                 return sink.write("half", 4);
             });
         });
@@ -58,6 +57,7 @@ protected:
 
     Ref<INetworkManager> net;
     std::atomic<bool> released = false;
+    std::atomic<bool> listening = false;
     std::atomic<int> imageRequests = 0;
 };
 
@@ -91,6 +91,8 @@ TEST_F(NetworkTest, ARawDownloadReportsChangesOnly) {
     std::vector<float> fractions;
     const auto download = net->DownloadRaw(address + "/halves", [&](std::int64_t bytes) { counts.push_back(bytes); });
     download.Progress([&](float fraction) { fractions.push_back(fraction); });
+    listening = true; // A half that came sooner would be reported to nobody.
+    listening.notify_all();
     while (fractions.empty() && download.IsPending())
         Step();
     Step(5);
