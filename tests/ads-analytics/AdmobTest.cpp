@@ -94,7 +94,8 @@ TEST_F(AdmobTest, TheRewardedCacheFillsOneLoadAtATimeAndRetriesFailures) {
     FinishLoad(library->rewarded, 3);
     FinishLoad(library->interstitials);
     StepFor(10);
-    EXPECT_THAT(TakeEvents(), ElementsAre("requested", "requested", "loaded", "requested", "loaded", "loaded"));
+    // Each load is heard of before the next is requested, so that the latency reporter times the right one.
+    EXPECT_THAT(TakeEvents(), ElementsAre("requested", "loaded", "requested", "loaded", "requested", "loaded"));
     EXPECT_THAT(library->interstitials, SizeIs(2));
     EXPECT_TRUE(Ads()->IsInterstitialReady());
 
@@ -183,13 +184,19 @@ TEST_F(AdmobTest, HowAnInterstitialEnds) {
     FinishLoad(ads);
     const IPromise<> replaced = Ads()->ShowInterstitial("");
     FinishLoad(ads);
+    ads[3].loaded = false; // a show that does not happen leaves the one on the screen alone
+    EXPECT_EQ(Rejection(Ads()->ShowInterstitial("")), "Interstitial not ready");
+    EXPECT_TRUE(replaced.IsPending());
+    EXPECT_TRUE(ads[2].shown);
+
+    FinishLoad(ads);
     const IPromise<> shown = Ads()->ShowInterstitial("");
-    EXPECT_EQ(replaced.CurrentState(), PromiseState::Rejected);
+    EXPECT_EQ(Rejection(replaced), "Interstitial was replaced by another");
     EXPECT_THAT(events, IsEmpty());
-    ads[3].onClosed();
+    ads[4].onClosed();
     EXPECT_TRUE(Resolves(shown));
     EXPECT_THAT(events, ElementsAre("interstitial"));
-    EXPECT_THAT(ads, SizeIs(5));
+    EXPECT_THAT(ads, SizeIs(6));
 }
 
 TEST_F(AdmobTest, TheBannerNeedsItsSwitchAndUsesTheConfiguredUnit) {

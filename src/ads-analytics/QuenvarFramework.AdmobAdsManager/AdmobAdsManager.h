@@ -96,7 +96,7 @@ private:
     void HandleInterstitialAdFailedToLoad(const std::string& message);
     void HandleInterstitialAdFailedToShow(AdId ad, const std::string& message);
     void HandleInterstitialAdClosed(AdId ad);
-    IPromise<> PresentInterstitial();
+    IPromise<> PresentInterstitial(Promise<>& replaced);
     Promise<> TakeInterstitialPromise(AdId ad);
 
     void TryInitBanner();

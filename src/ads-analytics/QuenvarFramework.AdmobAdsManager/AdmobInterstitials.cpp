@@ -51,15 +51,16 @@ IPromise<> AdmobAdsManager::ShowInterstitial(const std::string& /*placementId*/)
     if (loadedInterstitialAds_.empty())
         return NotReady();
 
-    const Promise<> replaced = TakeInterstitialPromise(interstitialShow_.ad.id);
-    const IPromise<> shown = PresentInterstitial();
+    Promise<> replaced;
+    const IPromise<> shown = PresentInterstitial(replaced);
     TryAddInterstitialToCache();
     if (replaced)
         replaced.Reject(MakeError("Interstitial was replaced by another"));
     return shown;
 }
 
-IPromise<> AdmobAdsManager::PresentInterstitial() {
+// Only an ad that really shows takes the place of the one on the screen; its promise goes to `replaced`.
+IPromise<> AdmobAdsManager::PresentInterstitial(Promise<>& replaced) {
     try {
         GetApp()->Boot()->IgnoreNextPauseEvent();
         Ad ad = std::move(loadedInterstitialAds_.front());
@@ -69,7 +70,7 @@ IPromise<> AdmobAdsManager::PresentInterstitial() {
             return NotReady();
         }
         ad.object->Show();
-        interstitialShow_ = {std::move(ad), Promise<>::Create()};
+        replaced = std::exchange(interstitialShow_, {std::move(ad), Promise<>::Create()}).promise;
         return interstitialShow_.promise;
     } catch (...) {
         const ErrorPtr error = CurrentError();

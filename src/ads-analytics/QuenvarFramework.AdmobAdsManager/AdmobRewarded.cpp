@@ -41,8 +41,9 @@ void AdmobAdsManager::TryAddRewardedToCache() {
 void AdmobAdsManager::HandleRewardedAdLoaded() {
     if (loadingRewardedAd_.object)
         readyRewardedAds_.push_back(std::exchange(loadingRewardedAd_, {}));
-    TryAddRewardedToCache();
+    // The news of this load comes before the next request, so that whoever times requests ends the right one.
     OnRewardedAdLoaded().Raise();
+    TryAddRewardedToCache();
 }
 
 void AdmobAdsManager::HandleRewardedAdFailedToLoad(const std::string& message) {
