@@ -87,11 +87,11 @@ IPromise<std::shared_ptr<ICloudSave>> PlayfabAuthManager::GetSaveRecord(const Ty
                                                                         Delegate<Value()> defaultSaveData) {
     const Ref<ISerializator> store = GetApp()->Serializator();
     Value local = store->Deserialize(type);
+    // A default is stored only once the cloud has said that it holds no save. Stored sooner, say on a first
+    // launch without a connection, it would count as the player's own from then on, and hide the cloud's copy.
     const bool isFresh = !local;
-    if (isFresh) {
+    if (isFresh)
         local = defaultSaveData();
-        store->Serialize(local.Get(), type, true);
-    }
 
     const auto result = SavePromise::Create();
     const auto playLocal = [local, result](const ErrorPtr&) { result.Resolve(local.Share<ICloudSave>()); };
@@ -111,10 +111,12 @@ void PlayfabAuthManager::RestoreCloudSave(const Value& fresh, const SavePromise&
                                           GetApp()->Serializator()->Serialize(InstanceOf(*save), type, true);
                                           result.Resolve(save);
                                       }),
-                                Guard(this, [this, fresh, result](const ErrorPtr& error) {
+                                Guard(this, [this, &type, fresh, result](const ErrorPtr& error) {
                                     // After any other failure there may well be a cloud save, which must stay.
-                                    if (error->Kind() == ErrorKind::NotFound)
+                                    if (error->Kind() == ErrorKind::NotFound) {
+                                        GetApp()->Serializator()->Serialize(fresh.Get(), type, true);
                                         UploadSaveRecord(fresh.Get());
+                                    }
                                     result.Resolve(fresh.Share<ICloudSave>());
                                 }));
 }

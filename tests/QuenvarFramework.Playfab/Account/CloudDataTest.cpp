@@ -186,7 +186,11 @@ TEST_F(CloudData, ACloudSaveComesBackToANewInstallAndStays) {
 
     Reinstall();
     Boot();
-    EXPECT_EQ(LevelToPlay(), 12);
+    http->script = FakeHttp::When("UserData", FakeHttp::Refuse());
+    EXPECT_EQ(LevelToPlay(), 0) << "Without an answer, the default";
+    Launch();
+    Boot();
+    EXPECT_EQ(LevelToPlay(), 12) << "which does not hide the cloud's save the next time";
     backend.Stop();
     Launch();
     Boot();
