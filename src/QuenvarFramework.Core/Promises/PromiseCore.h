@@ -34,13 +34,37 @@ public:
     void Hold() { holders_.fetch_add(1, std::memory_order_relaxed); }
 
     void Release() {
+        if (settler_.load(std::memory_order_relaxed)) [[unlikely]]
+            HoldForSettler();
         // Nobody can race with the only holder, which spares the usual case an atomic write.
         if (!HasOtherHolders() || holders_.fetch_sub(1, std::memory_order_acq_rel) == 1)
             Recycle();
     }
 
+    /// Keeps the promise out of its pool while the calling thread settles it, since a callback may drop its last
+    /// handle. The thread settles through a handle, which only its own callbacks can end: a hold is taken only when
+    /// one of them drops a handle. Settling is for one thread at a time, and may nest.
+    void BeginSettling() {
+        if (settlingDepth_++ == 0)
+            settler_.store(ThisThread(), std::memory_order_relaxed);
+    }
+
+    void EndSettling() {
+        if (--settlingDepth_ > 0)
+            return;
+        settler_.store(nullptr, std::memory_order_relaxed);
+        if (std::exchange(settlerHolds_, false))
+            Release();
+    }
+
     bool HasOtherHolders() const { return holders_.load(std::memory_order_acquire) > 1; }
-    int Id() const { return id_; }
+
+    /// Drawn from the process's counter when first asked for, which spares most promises an atomic step.
+    int Id() const {
+        const int id = id_.load(std::memory_order_relaxed);
+        return id != NoId ? id : TakeId();
+    }
+
     PromiseState State() const { return state_.load(std::memory_order_acquire); }
 
     /// Whether the promise is still pending. If not, logs `refusal` with the name of the state.
@@ -66,6 +90,16 @@ protected:
     std::vector<Action<float>> progressActions_;
 
 private:
+    friend class PromisePool;
+    friend struct ThreadIdle;
+
+    static constexpr int NoId = -1;
+
+    /// Unique to the calling thread.
+    static const void* ThisThread();
+
+    int TakeId() const;
+    void HoldForSettler();
     void Recycle();
     void LogRefusal(const char* refusal) const;
 
@@ -73,7 +107,10 @@ private:
     PromiseCore* nextIdle_ = nullptr;
     std::atomic<int> holders_ = 1;
     std::atomic<PromiseState> state_ = PromiseState::Pending;
-    int id_;
+    mutable std::atomic<int> id_ = NoId;
+    std::atomic<const void*> settler_ = nullptr; ///< The thread that is settling the promise, or null.
+    int settlingDepth_ = 0;                      ///< The settler's alone, like the flag below.
+    bool settlerHolds_ = false;
     float progress_ = 0;
 };
 

@@ -84,12 +84,14 @@ public:
 
 private:
     /// A settled promise drops its callbacks, also when one of them throws. That breaks any cycle through them.
-    struct Settling : Running {
-        using Running::Running;
+    struct Settling {
+        explicit Settling(PromiseData& settling) : data(settling) { data.BeginSettling(); }
         ~Settling() {
-            this->data.listeners_.clear();
-            this->data.progressActions_.clear();
+            data.listeners_.clear();
+            data.progressActions_.clear();
+            data.EndSettling();
         }
+        PromiseData& data;
     };
 
     void Settle(PromiseState state) {
