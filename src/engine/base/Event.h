@@ -61,13 +61,19 @@ public:
     }
 
     void Raise(Args... args) {
+        RaiseWith([&](const Handler& handler) { handler(args...); });
+    }
+
+    /// A raise that hands each handler to `call`, which may, say, catch what the handler throws and go on.
+    template <class Call>
+    void RaiseWith(Call&& call) {
         if (!list_)
             return;
         const Hold hold(*list_);
         bool foundDead = false;
         for (const Handler& handler : hold.list.handlers) {
             if (handler)
-                handler(args...);
+                call(handler);
             else
                 foundDead = true;
         }

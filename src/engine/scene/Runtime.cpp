@@ -89,7 +89,7 @@ void Runtime::SetPaused(bool paused, PauseCause cause) {
     if (IsPaused() == wasPaused)
         return;
     World::Current().SendPause(paused);
-    RunLogged([&] { pauseChanged_.Raise(paused); });
+    pauseChanged_.RaiseWith([paused](const auto& handler) { RunLogged([&] { handler(paused); }); });
 }
 
 void Runtime::SetFocused(bool focused) {
@@ -98,7 +98,8 @@ void Runtime::SetFocused(bool focused) {
 }
 
 void Runtime::RunPhase(FramePhase phase) {
-    RunLogged([&] { On(phase).Raise(); });
+    // Each handler on its own, so that one that throws leaves the others of the phase their frame.
+    On(phase).RaiseWith([](const auto& handler) { RunLogged(handler); });
 }
 
 float Runtime::FixedStepFraction() const {

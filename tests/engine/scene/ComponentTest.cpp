@@ -58,9 +58,15 @@ TEST_F(ComponentTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
             throw Error("boom");
     });
     Add("b");
+    // One handler of a phase that throws leaves the next its turn.
+    engine->On(FramePhase::Answers).Subscribe([] { throw Error("no answer"); });
+    engine->On(FramePhase::Answers).Subscribe([&] { trace += "answers "; });
+    TakeTrace();
     Step();
-    EXPECT_TRUE(TakeTrace().ends_with("a.frame b.frame "));
-    EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{"Error: boom"});
+    const std::string frame = TakeTrace();
+    EXPECT_TRUE(frame.starts_with("answers ")) << frame;
+    EXPECT_TRUE(frame.ends_with("a.frame b.frame ")) << frame;
+    EXPECT_EQ(log.TakeErrors(), (std::vector<std::string>{"Error: no answer", "Error: boom"}));
 }
 
 TEST_F(ComponentTest, HooksMayAddMoveSwitchAndDestroyAnything) {
