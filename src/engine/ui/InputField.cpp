@@ -15,6 +15,11 @@ bool BeginsCharacter(char byte) {
     return (byte & 0xC0) != 0x80;
 }
 
+/// The one field that the keyboard types into.
+struct KeyboardFocus {
+    Ref<InputField> field;
+};
+
 } // namespace
 
 void InputField::Describe(TypeBuilder<InputField>& type) {
@@ -38,6 +43,13 @@ void InputField::SetCharacterLimit(int limit) {
 }
 
 void InputField::SetFocused(bool focused) {
+    Ref<InputField>& owner = Slot<KeyboardFocus>().field;
+    if (focused && owner && owner != this)
+        owner->SetFocused(false);
+    if (focused)
+        owner = this;
+    else if (owner == this)
+        owner = nullptr;
     focused_ = focused;
     blinkingSince_ = Time::UnscaledElapsed();
     Show();

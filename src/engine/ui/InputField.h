@@ -8,8 +8,8 @@ namespace Engine {
 
 struct Keystroke;
 
-/// One line of typed text. It takes the keyboard when it is enabled or clicked, until the player presses Enter or
-/// touches somewhere else.
+/// One line of typed text. It takes the keyboard when it is enabled or clicked, from any other field, until the
+/// player presses Enter or touches somewhere else.
 class InputField final : public UiElement, public IPointerClickHandler {
 public:
     static void Describe(TypeBuilder<InputField>& type);

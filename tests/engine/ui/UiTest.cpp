@@ -186,6 +186,13 @@ TEST_F(UiTest, TypingEditsWholeCharactersUpToTheLimit) {
     EXPECT_EQ(field->Text(), "ж\uFFFD<b>");
     field->SetText("");
     EXPECT_EQ(ui.TextOf("Name"), "Your name");
+
+    // The keyboard serves one field at a time: the latest to take it.
+    ui.Tap("Name");
+    const Ref<InputField> second = Instantiate(field, field->Owner().Parent());
+    ui.Type("x");
+    EXPECT_EQ(field->Text(), "");
+    EXPECT_EQ(second->Text(), "x");
 }
 
 TEST_F(UiTest, ALabelFindsTheLinkUnderAPixel) {
