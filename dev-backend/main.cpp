@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 
 int main(int argc, char** argv) try {
@@ -14,6 +15,11 @@ int main(int argc, char** argv) try {
     app.add_option("--db", options.database, "SQLite file, created when missing");
     app.add_option("--config", options.configuration, "Configuration folder");
     CLI11_PARSE(app, argc, argv);
+
+    // The SDK downloads its texts from here; installed beside this program, it brings the sheet to serve.
+    const auto sheet = DevBackend::ShippedConfiguration().parent_path() / "vantrel-sdk" / "localization.csv";
+    if (std::filesystem::is_regular_file(sheet))
+        options.extraFiles.emplace("localization.csv", sheet);
 
     // Blocked before the server's threads start, which inherit the mask, so that only sigwait sees them.
     sigset_t stopSignals;

@@ -86,7 +86,8 @@ json::object ClaimQuestReward(Context& context, const Input& argument) {
     LedgerEntry paid = ReadLedger(context, "quest", quest->id);
     if (paid.payments > 0 && !quest->repeatable)
         throw Refusal("The reward has already been claimed");
-    if (context.now < paid.unlockTime)
+    // As in the client, the cooldown holds through the very second of its end.
+    if (paid.unlockTime != 0 && context.now <= paid.unlockTime)
         throw Refusal("The quest is on cooldown");
 
     ++paid.payments;

@@ -44,7 +44,7 @@ TEST_F(ProgressTest, PaysARepeatableQuestOncePerCooldown) {
     const char* claim = R"({"data":{"id":"watch_ad","progress":1}})";
     EXPECT_EQ(player.Run("ClaimQuestReward", claim).at("quest"), Json(R"(
         {"unlockTimestamp":1003600,"id":"watch_ad","rewardClaimed":false,"progress":0,"completedTimesAmount":1})"));
-    now += 3599;
+    now += 3600; // the client, too, shows the cooldown through its last second
     EXPECT_TRUE(player.IsRefused("ClaimQuestReward", claim));
     now += 1;
     EXPECT_EQ(player.Run("ClaimQuestReward", claim).at_pointer("/quest/completedTimesAmount"), 2);
