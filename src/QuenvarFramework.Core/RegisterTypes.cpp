@@ -4,6 +4,12 @@
 #include "QuenvarFramework.Core/Application/BootConfig.h"
 #include "QuenvarFramework.Core/Contracts/RegisterContracts.h"
 #include "QuenvarFramework.Core/Modules/DummyModule.h"
+#include "QuenvarFramework.Core/SharedData/Achievement.h"
+#include "QuenvarFramework.Core/SharedData/AdResults.h"
+#include "QuenvarFramework.Core/SharedData/CloudResults.h"
+#include "QuenvarFramework.Core/SharedData/Offer.h"
+#include "QuenvarFramework.Core/SharedData/Quest.h"
+#include "QuenvarFramework.Core/SharedData/Wallet.h"
 #include "engine/audio/RegisterTypes.h"
 #include "engine/graphics/RegisterTypes.h"
 
@@ -15,6 +21,10 @@ void RegisterCoreTypes() {
     TypeRegistry::Add<Dispatcher, IModule, DummyModule, ModuleConfig, ModuleLink, BootConfig, AppListener>(
         "QuenvarFramework.Core");
     RegisterContractTypes();
+    // The records that the modules share, so that they too can be found by name.
+    TypeRegistry::Add<QuestConfig, QuestData, AchievementConfig, AchievementData, ProgressItemStatus, Wallet, Offer,
+                      OfferData, OfferStatus, CloudScriptResponse, CloudScriptResponseCode, CloudActionResult,
+                      SetDisplayNameResult, RewardedShowResult, AdBannerPosition>("QuenvarFramework.Core");
 }
 
 } // namespace QuenvarFramework

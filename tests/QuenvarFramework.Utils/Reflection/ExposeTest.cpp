@@ -126,7 +126,8 @@ protected:
 };
 
 TEST_F(ExposeTest, TheProjectsRecordsAreMadeWrittenAndReadByName) {
-    TypeRegistry::Add<AchievementConfig>("Tests");
+    for (const char* name : {"QuestData", "Wallet", "OfferStatus", "RewardedShowResult"})
+        EXPECT_TRUE(Expose::GetType(name)) << name;
     const Expose config = Expose::FromType(Expose::GetType("AchievementConfig")).New();
     config["id"] = "first";
     config["steps"] = std::vector<AchievementConfig::StepConfig>(2);
