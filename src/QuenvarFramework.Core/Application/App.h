@@ -76,6 +76,7 @@ private:
         CreatedModule<> created;
         ModuleLink link;
         std::vector<ModuleLink> dependencies;
+        bool skipped = false; ///< Left uninitialised, since a dependency failed.
     };
     using EntryPtr = std::shared_ptr<Entry>;
 

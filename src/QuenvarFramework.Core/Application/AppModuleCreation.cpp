@@ -48,6 +48,7 @@ IPromise<Ref<IModule>> App<>::CreateModule(const ModuleLink& moduleLink) {
         const EntryPtr skipped = weak.lock();
         Logger().LogException(error);
         Logger().LogError(Format(UnresolvedDependencies, skipped->link));
+        skipped->skipped = true;
         result.Resolve(skipped->created.module);
         skipped->initPromise.Resolve();
     }));
@@ -76,7 +77,10 @@ std::vector<IPromise<>> App<>::CollectWaits(const EntryPtr& entry) {
 IPromise<> App<>::CreateDependency(const ModuleLink& dependency, const ModuleLink& dependant) {
     const auto settled = Promise<>::Create();
     const IPromise<Ref<IModule>> creation = CreateModule(dependency);
-    creation.Done(Guard(this, [this, settled](const Ref<IModule>& module) {
+    creation.Done(Guard(this, [this, settled, dependency](const Ref<IModule>& module) {
+        // One that its own dependencies left uninitialised stays so, as it does for those that find it registered.
+        if (const EntryPtr entry = FindEntry(dependency); entry && entry->skipped)
+            return settled.Resolve();
         const IPromise<> started = StartModule(module);
         started.Catch(Guard(this, [this](const ErrorPtr& error) { Logger().LogException(error); }));
         started.Always([settled] { settled.Resolve(); });

@@ -63,6 +63,15 @@ TEST_P(FailingModuleTest, CreatedForItsDependantItDoesNotHoldThatBack) {
                             "Cannot resolve dependency " + LinkA + " for module " + LinkB, SkippingA, Broken));
 }
 
+TEST_P(FailingModuleTest, ItsDependantStaysUninitialisedAlsoWhenCreatedForAnother) {
+    AddProbe('A', "", GetParam());
+    AddProbe('C', "B");
+    AddProbe('B', "A");
+    Boot();
+    EXPECT_EQ(Script().started, "AC");
+    log.TakeErrors();
+}
+
 INSTANTIATE_TEST_SUITE_P(RejectsOrThrows, FailingModuleTest,
                          testing::Values(ProbeScript::Outcome::Reject, ProbeScript::Outcome::Throw));
 
