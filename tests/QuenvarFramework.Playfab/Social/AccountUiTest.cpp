@@ -211,6 +211,13 @@ TEST_F(AccountUi, TheConnectionPanelAlwaysGetsItsButtonBack) {
     EXPECT_TRUE(ui.IsVisible("ConnectionPanel/Spinner"));
     Await(somebodyElses);
 
+    http->script = FakeHttp::When(DeviceLogin, FakeHttp::NeverAnswer());
+    Auth()->Login();
+    StepFor(4.5);
+    EXPECT_FALSE(ui.IsVisible("Reconnect"));
+    StepFor(0.6);
+    EXPECT_TRUE(ui.IsVisible("Reconnect")) << "after a login elsewhere that was never answered";
+
     http->script = nullptr;
     Tap("Reconnect");
     EXPECT_FALSE(ui.IsVisible("ConnectionPanel"));
