@@ -296,7 +296,7 @@ TEST_F(ProgressWindowTest, OffersThatFailOrComeWithOddData) {
     EXPECT_TRUE(ui.IsVisible("Pages/Loading"));
 
     http->script = FakeHttp::When("GetOfferWalls", FakeHttp::ScriptResult(R"({"offers": [
-        {"config": {"title": "<b>Big</b> prize", "id": "x", "reward": 125000}},
+        {"config": {"title": "<b>Big</b> prize", "desc": "<i>now</i>", "id": "x", "reward": 125000}},
         {"config": {"title": "A title that is a great deal too long for its row", "hoursLimit": 2,
                     "desc": "A description that goes on and on, well past the two lines that a row has room for."},
          "data": {"startTimestamp": 1000}},
@@ -304,7 +304,9 @@ TEST_F(ProgressWindowTest, OffersThatFailOrComeWithOddData) {
         {"config": {"title": "Endless"}, "data": {"startTimestamp": 1000}}, {}, {}]})"));
     Choose("Offers");
     EXPECT_FALSE(ui.IsVisible("Pages/Loading"));
-    EXPECT_FALSE(Part("Offers", 0, "Title")->GetComponent<Label>()->IsRichText());
+    for (const char* text : {"Title", "Description"})
+        EXPECT_FALSE(Part("Offers", 0, text)->GetComponent<Label>()->IsRichText()) << text;
+    EXPECT_EQ(Text("Offers", 0, "Description"), "<i>now</i>");
     EXPECT_EQ(Text("Offers", 1, "Status"), "EXPIRED");
     EXPECT_EQ(Text("Offers", 3, "Timer"), "");
     ui.Screenshot("progress-offers-odd");
