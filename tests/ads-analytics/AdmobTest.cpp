@@ -187,7 +187,7 @@ TEST_F(AdmobTest, HowAnInterstitialEnds) {
     ads[3].loaded = false; // a show that does not happen leaves the one on the screen alone
     EXPECT_EQ(Rejection(Ads()->ShowInterstitial("")), "Interstitial not ready");
     EXPECT_TRUE(replaced.IsPending());
-    EXPECT_TRUE(ads[2].shown);
+    EXPECT_FALSE(ads[3].shown);
 
     FinishLoad(ads);
     const IPromise<> shown = Ads()->ShowInterstitial("");

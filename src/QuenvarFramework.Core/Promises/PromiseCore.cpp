@@ -132,18 +132,6 @@ int PromiseCore::TakeId() const {
     return id_.compare_exchange_strong(expected, id, std::memory_order_relaxed) ? id : expected;
 }
 
-const void* PromiseCore::ThisThread() {
-    static thread_local const char token = 0;
-    return &token;
-}
-
-void PromiseCore::HoldForSettler() {
-    if (settler_.load(std::memory_order_relaxed) == ThisThread() && !settlerHolds_) {
-        settlerHolds_ = true;
-        Hold();
-    }
-}
-
 void PromiseCore::AddProgressAction(Action<float> action) {
     if (State() == PromiseState::Pending)
         progressActions_.push_back(std::move(action));

@@ -34,26 +34,20 @@ public:
     void Hold() { holders_.fetch_add(1, std::memory_order_relaxed); }
 
     void Release() {
-        if (settler_.load(std::memory_order_relaxed)) [[unlikely]]
-            HoldForSettler();
         // Nobody can race with the only holder, which spares the usual case an atomic write.
         if (!HasOtherHolders() || holders_.fetch_sub(1, std::memory_order_acq_rel) == 1)
             Recycle();
     }
 
-    /// Keeps the promise out of its pool while the calling thread settles it, since a callback may drop its last
-    /// handle. The thread settles through a handle, which only its own callbacks can end: a hold is taken only when
-    /// one of them drops a handle. Settling is for one thread at a time, and may nest.
+    /// Keeps the promise out of its pool while a thread settles it, since a callback may drop the last handle, here
+    /// or by handing it to another thread. Settling is for one thread at a time, and may nest.
     void BeginSettling() {
         if (settlingDepth_++ == 0)
-            settler_.store(ThisThread(), std::memory_order_relaxed);
+            Hold();
     }
 
     void EndSettling() {
-        if (--settlingDepth_ > 0)
-            return;
-        settler_.store(nullptr, std::memory_order_relaxed);
-        if (std::exchange(settlerHolds_, false))
+        if (--settlingDepth_ == 0)
             Release();
     }
 
@@ -95,11 +89,7 @@ private:
 
     static constexpr int NoId = -1;
 
-    /// Unique to the calling thread.
-    static const void* ThisThread();
-
     int TakeId() const;
-    void HoldForSettler();
     void Recycle();
     void LogRefusal(const char* refusal) const;
 
@@ -108,9 +98,7 @@ private:
     std::atomic<int> holders_ = 1;
     std::atomic<PromiseState> state_ = PromiseState::Pending;
     mutable std::atomic<int> id_ = NoId;
-    std::atomic<const void*> settler_ = nullptr; ///< The thread that is settling the promise, or null.
-    int settlingDepth_ = 0;                      ///< The settler's alone, like the flag below.
-    bool settlerHolds_ = false;
+    int settlingDepth_ = 0; ///< The settler's alone.
     float progress_ = 0;
 };
 

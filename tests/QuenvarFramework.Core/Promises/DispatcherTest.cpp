@@ -119,6 +119,17 @@ TEST_F(DispatcherTest, ThreadsShareThePoolsAndNeverSeeAnIdTwice) {
     EXPECT_EQ(ids.size(), workers.size() * Rounds);
 }
 
+TEST_F(DispatcherTest, ACallbackMayHandTheLastHandleToAWorkerThatDropsIt) {
+    auto promise = Promise<std::string>::Create();
+    const std::string text(100, 'x');
+    // The worker, not the settling thread, drops the last handle while the promise settles.
+    promise.Done([&](const std::string&) { std::thread([handed = std::move(promise)] {}).join(); });
+    std::string seen;
+    promise.Done([&](const std::string& result) { seen = result; });
+    promise.Resolve(text);
+    EXPECT_EQ(seen, text);
+}
+
 TEST_F(DispatcherTest, RunAsyncLeavesTheMainThread) {
     Step();
     std::promise<int> answer;

@@ -123,6 +123,12 @@ TEST_F(PromiseTest, CallbacksMayListenSettleAndDropTheLastHandle) {
 
     EXPECT_THAT(calls, ElementsAre("added 0", "added 1", "added 2", "intact 1"));
     EXPECT_THROW(promise.Id(), Error);
+
+    auto settled = Promise<std::string>::Create();
+    settled.Done([&](const std::string&) { settled = nullptr; });
+    settled.Done([&](const std::string& result) { Note("settled", result == text); });
+    settled.Resolve(text);
+    EXPECT_EQ(calls.back(), "settled 1");
 }
 
 TEST_F(PromiseTest, SettlingBreaksACycleThroughACallback) {
