@@ -220,6 +220,20 @@ TEST_F(OfferWallReceiverTest, AFailedActionIsResentUntilItIsCreditedEvenAfterARe
     EXPECT_EQ(http->Count(Script), 2);
 }
 
+TEST_F(OfferWallReceiverTest, ManyRefusedActionsAreEachResentAboutOnceEveryTenSeconds) {
+    Boot();
+    http->script = FakeHttp::When(Script, FakeHttp::ScriptResult(R"({"code":400,"error":"Not yet"})"));
+    // One a second, so that their first failures come apart.
+    constexpr int Ids = 10;
+    for (int id = 0; id < Ids; ++id) {
+        Complete(std::to_string(id));
+        StepFor(1, 0.1);
+    }
+    StepFor(55, 0.1);
+    // Each sent once, then once by each pass, at 10, 20 ... 60 s.
+    EXPECT_EQ(http->Count(Script), Ids * 7);
+}
+
 TEST_F(OfferWallReceiverTest, AnUnreadableCacheIsANewOneAndInstantAnswersSkipNothing) {
     AddModule("InstantScripts", "ICloudScriptManager");
     Slot<Preferences>().SetString("OfferWallCache", "{broken");

@@ -5,6 +5,7 @@
 #include "QuenvarFramework.Core/Contracts/ITimer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace QuenvarFramework {
 namespace {
@@ -86,6 +87,7 @@ void OfferWallReceiver::OnAnswer(const std::string& id, const CloudScriptResult<
 }
 
 void OfferWallReceiver::TryToCompletePendingOffers() {
+    resendArmed_ = false;
     // A copy, since an answer may come at once and change the list.
     for (const std::string& id : std::vector(cache_.pendingOffers))
         CompleteOffer(id);
@@ -93,7 +95,10 @@ void OfferWallReceiver::TryToCompletePendingOffers() {
         ArmResend();
 }
 
+// One pass at a time resends every pending id, so each id that fails only needs the next pass to be on its way.
 void OfferWallReceiver::ArmResend() {
+    if (std::exchange(resendArmed_, true))
+        return;
     GetApp()->Timer()->WaitForUnscaled(ResendSeconds).Done(Bind(this, &OfferWallReceiver::TryToCompletePendingOffers));
 }
 

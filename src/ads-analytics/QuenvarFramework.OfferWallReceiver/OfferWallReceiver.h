@@ -45,6 +45,7 @@ private:
     Ref<ICloudScriptManager> cloudScript_;
     OfferWallCache cache_;
     std::map<std::string, Promise<>> outstanding_;
+    bool resendArmed_ = false;
 };
 
 } // namespace QuenvarFramework
