@@ -25,8 +25,29 @@ const json::value& Unwrap(const void* value) {
     throw JsonError(Format("expected {0}, found {1}", wanted, Names[static_cast<int>(found)]));
 }
 
-[[noreturn]] void ThrowOutOfRange(JsonView number) {
-    throw JsonError(Format("{0} is out of range", number));
+/// Says the number as it was read, also one that is too large for a double.
+[[noreturn]] void ThrowOutOfRange(const json::value& number) {
+    throw JsonError(Format("{0} is out of range", json::serialize(number)));
+}
+
+bool IsFinite(const json::value& value) {
+    if (const double* number = value.if_double())
+        return std::isfinite(*number);
+    if (const json::array* array = value.if_array())
+        return std::ranges::all_of(*array, IsFinite);
+    if (const json::object* object = value.if_object())
+        return std::ranges::all_of(*object,
+                                   [](const json::key_value_pair& member) { return IsFinite(member.value()); });
+    return true;
+}
+
+void ReplaceNonFinite(json::value& value) {
+    if (const double* number = value.if_double(); number && !std::isfinite(*number))
+        value = nullptr;
+    else if (json::array* array = value.if_array())
+        std::ranges::for_each(*array, ReplaceNonFinite);
+    else if (json::object* object = value.if_object())
+        std::ranges::for_each(*object, [](json::key_value_pair& member) { ReplaceNonFinite(member.value()); });
 }
 
 } // namespace
@@ -73,11 +94,11 @@ std::int64_t JsonView::AsInteger(std::int64_t min, std::int64_t max) const {
         if (number != std::trunc(number))
             throw JsonError(Format("expected an integer, found {0}", number));
         if (std::abs(number) >= 0x1p63)
-            ThrowOutOfRange(*this);
+            ThrowOutOfRange(Unwrap(value_));
         result = static_cast<std::int64_t>(number);
     }
     if (result < min || result > max)
-        ThrowOutOfRange(*this);
+        ThrowOutOfRange(Unwrap(value_));
     return result;
 }
 
@@ -91,7 +112,7 @@ double JsonView::AsDouble() const {
         ThrowExpected("a number", Kind());
     const auto number = Unwrap(value_).to_number<double>();
     if (!std::isfinite(number))
-        ThrowOutOfRange(*this);
+        ThrowOutOfRange(Unwrap(value_));
     return number;
 }
 
@@ -99,7 +120,7 @@ float JsonView::AsFloat() const {
     // The shortest text of the largest float reads as a slightly larger double.
     const double number = AsDouble();
     if (std::abs(number) > FLT_MAX * (1 + 0x1p-25))
-        ThrowOutOfRange(*this);
+        ThrowOutOfRange(Unwrap(value_));
     return static_cast<float>(std::clamp<double>(number, -FLT_MAX, FLT_MAX));
 }
 
@@ -144,7 +165,14 @@ std::optional<JsonView> JsonView::Find(std::string_view key) const {
 }
 
 std::string JsonView::ToString() const {
-    return json::serialize(Unwrap(value_));
+    // A number too large for a double parses as infinite, which Boost would write as `Infinity`, a text that no JSON
+    // reader takes. It becomes `null`, as in everything else that the engine writes.
+    const json::value& value = Unwrap(value_);
+    if (IsFinite(value))
+        return json::serialize(value);
+    json::value finite = value;
+    ReplaceNonFinite(finite);
+    return json::serialize(finite);
 }
 
 JsonDocument::JsonDocument(std::string_view text) {

@@ -55,6 +55,17 @@ TEST(Json, AlwaysWritesWhatCanBeReadBack) {
     EXPECT_EQ(FromJson<float>(ToJson(std::numeric_limits<float>::max())), std::numeric_limits<float>::max());
 }
 
+TEST(Json, KeepsAnOutsideTextReadableWhenItHoldsNumbersTooLargeForADouble) {
+    struct Reply {
+        RawJson result;
+        static void Describe(TypeBuilder<Reply>& type) { type.Field("result", &Reply::result); }
+    };
+    const auto reply = FromJson<Reply>(R"({"result":{"x":1e999,"y":[-1e999,123123e100000],"z":1.5,"n":-7}})");
+    const std::string written = ToJson(reply);
+    EXPECT_EQ(written, R"({"result":{"x":null,"y":[null,null],"z":1.5E0,"n":-7}})");
+    EXPECT_EQ(ToJson(FromJson<Reply>(written)), written);
+}
+
 TEST(Json, IgnoresUnknownKeysAndLeavesMissingFieldsAlone) {
     const auto quest = FromJson<Quest>(R"({"new":[{}],"progress":null,"unlockAt":5.0,"items":[null]})");
     EXPECT_EQ(quest.progress, 3);
@@ -69,6 +80,7 @@ TEST(Json, SaysWhereATextIsWrongAndOverwritesNothing) {
         {R"({"id":"new","progress":1.5})", "progress: expected an integer"},
         {R"({"id":"new","unlockAt":9223372036854775808})", "unlockAt: 9223372036854775808 is out of range"},
         {R"({"id":"new","chance":1e39})", "chance: "},
+        {R"({"id":"new","chance":-1e999})", "chance: -Infinity is out of range"},
         {R"({"id":"new","status":"Done"})", "status: expected a number"},
         {R"({"id":"new","counts":{"k":[]}})", "counts.k: expected a number, found an array"},
         {"{\"id\":\"new\",\n  oops}", "line 2, column 3"},
