@@ -20,7 +20,8 @@ private:
     std::vector<Ref<Button>> nonRatingStars_;
     std::vector<Ref<Button>> ratingStars_;
     Ref<Button> notDecidedButton_;
-    std::string storeHost_ = "store.example.com";
+    /// The Android app store's web host, which serves every published app's page.
+    std::string storeHost_ = "play.google.com";
     Event<> onGameRated_;
 };
 

@@ -69,7 +69,7 @@ TEST_F(RateUs, AHighStarOpensTheStoreAndAnswersEarlierPromptsToo) {
     ui.Tap("RateUsWindow/Star4");
     ExpectThanksAlone();
     EXPECT_THAT(answers, ElementsAre(true, true, true));
-    EXPECT_THAT(device->openedLinks, ElementsAre("https://store.example.com/store/apps/details?id=com.example.game"));
+    EXPECT_THAT(device->openedLinks, ElementsAre("https://play.google.com/store/apps/details?id=com.example.game"));
 }
 
 TEST_F(RateUs, OffAndroidAHighStarStillCounts) {
