@@ -36,6 +36,10 @@ IPromise<> PlayfabAuthManager::GetInitPromise() {
     profile_ = GetApp()->Serializator()->Deserialize<PlayfabProfile>();
     config_ = GetModuleConfig<PlayfabConfig>();
     host_ = Config().host;
+    if (!host_.empty() && !Config().Cipher().IsValid())
+        Engine::Log::Warning("PLAYFAB: cipherPassword and cipherSalt of PlayfabConfig must be a password of 16 "
+                             "characters and a salt of 13 bytes, the same as the web interface's; without them the web "
+                             "interface's link carries no player id");
     if (TitleId().empty()) {
         LogError("You need to specify Playfab Title Id in the PlayfabConfig");
         return Promise<>::Rejected(MakeError("PlayfabAuthManager is not configured"));

@@ -132,9 +132,9 @@ void PlayfabAuthManager::OpenWebInterface() {
 
 void PlayfabAuthManager::OpenWebLink() {
     Device& device = Slot<Device>();
-    const SecurityUtil::Cipher cipher{config_->cipherPassword, config_->cipherSalt};
+    const SecurityUtil::Cipher cipher = Config().Cipher();
     std::string link = host_ + "/user?";
-    if (cipher.IsSet() && !loggedInCustomId_.empty())
+    if (cipher.IsValid() && !loggedInCustomId_.empty())
         link += "id=" + SecurityUtil::Encrypt(loggedInCustomId_, cipher) + "&";
     link += "titleId=" + UrlEncode(TitleId()) +
             "&platform=" + (device.GetPlatform() == DevicePlatform::IPhone ? "ios" : "android");

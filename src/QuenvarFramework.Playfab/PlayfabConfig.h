@@ -26,9 +26,12 @@ struct PlayfabConfig : ModuleConfig {
     /// How the web interface is called when the player is asked to leave for it.
     std::string hostName;
 
-    /// Shared with the web interface. Without them its link carries no login id.
+    /// Shared with the web interface: a password of 16 characters and a salt of 13 bytes. Without them its link
+    /// carries no login id.
     std::string cipherPassword;
     std::vector<std::uint8_t> cipherSalt;
+
+    SecurityUtil::Cipher Cipher() const { return {cipherPassword, cipherSalt}; }
 };
 
 } // namespace QuenvarFramework

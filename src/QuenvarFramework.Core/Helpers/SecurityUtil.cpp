@@ -5,6 +5,7 @@
 #include "engine/base/Text.h"
 #include "engine/net/Url.h"
 
+#include <algorithm>
 #include <openssl/evp.h>
 #include <utf8.h>
 
@@ -55,6 +56,12 @@ std::string FromBase64(std::string_view text) {
 }
 
 } // namespace
+
+bool Cipher::IsValid() const {
+    const auto isFirstByte = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+    return static_cast<std::size_t>(std::ranges::count_if(password, isFirstByte)) == PasswordLength &&
+           salt.size() == SaltSize;
+}
 
 std::string Encrypt(std::string_view clearText, const Cipher& cipher) {
     std::string littleEndian;

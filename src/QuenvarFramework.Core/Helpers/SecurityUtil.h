@@ -9,10 +9,14 @@ namespace QuenvarFramework::SecurityUtil {
 
 /// The secret that the game shares with the web interface. It comes from the configuration; the code holds none.
 struct Cipher {
+    static constexpr std::size_t PasswordLength = 16; ///< In characters.
+    static constexpr std::size_t SaltSize = 13;
+
+    /// Whether the password and the salt have the lengths that the web interface reads them with.
+    bool IsValid() const;
+
     std::string password;
     std::vector<std::uint8_t> salt;
-
-    bool IsSet() const { return !password.empty() && !salt.empty(); }
 };
 
 /// AES-256-CBC over the UTF-16LE text, as URL-encoded Base64. Key and vector both come from PBKDF2, because the web

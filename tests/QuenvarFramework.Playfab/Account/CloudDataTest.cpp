@@ -214,15 +214,19 @@ TEST_F(CloudData, ASaveThatCannotBeReadIsNotOverwritten) {
     }
 }
 
-TEST_F(CloudData, TheWebLinkCarriesTheEncryptedIdOnlyWithTheCipherSettings) {
-    // The id was encrypted with "openssl kdf ... PBKDF2" and "openssl enc -aes-256-cbc".
-    const std::pair<const char*, const char*> cases[] = {
-        {R"(, "cipherPassword": "0123456789abcdef", "cipherSalt": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13])",
-         "id=hBzMjxTFFqJyRzeB6vXDC09Gx02qIc90TTiEjG3ubMI%3D&"},
+TEST_F(CloudData, TheWebLinkCarriesTheEncryptedIdOnlyWithTheCipherSettingsAndAWarningSaysSo) {
+    const std::string salt = R"(, "cipherSalt": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13])";
+    const std::pair<std::string, const char*> cases[] = {
+        // The id was encrypted with "openssl kdf ... PBKDF2" and "openssl enc -aes-256-cbc".
+        {R"(, "cipherPassword": "0123456789abcdef")" + salt, "id=hBzMjxTFFqJyRzeB6vXDC09Gx02qIc90TTiEjG3ubMI%3D&"},
         {"", ""},
+        {R"(, "cipherPassword": "0123456789abcde")" + salt, ""},
+        {R"(, "cipherPassword": "0123456789abcdef", "cipherSalt": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12])", ""},
     };
+    const auto warnings = [this] { return log.Count("cipherPassword and cipherSalt"); };
     for (const auto& [cipher, id] : cases) {
-        ConfigureLogin(R"("titleId": " DEMO ", "host": "https://web.example.com")" + std::string(cipher));
+        ConfigureLogin(R"("titleId": " DEMO ", "host": "https://web.example.com")" + cipher);
+        const int before = warnings();
         Launch();
         Boot();
         for (const char* button : {"Cancel", "Okay"}) {
@@ -232,7 +236,17 @@ TEST_F(CloudData, TheWebLinkCarriesTheEncryptedIdOnlyWithTheCipherSettings) {
         }
         EXPECT_THAT(device->openedLinks,
                     testing::ElementsAre(Format("https://web.example.com/user?{0}titleId=DEMO&platform=android", id)));
+        EXPECT_EQ(warnings() - before, *id ? 0 : 1) << cipher;
     }
+    EXPECT_THAT(log.Lines(LogLevel::Warning),
+                testing::Contains(HasSubstr("the web interface's link carries no player id")));
+
+    // Without a web interface there is no link to warn of.
+    ConfigureLogin("");
+    const int before = warnings();
+    Launch();
+    Boot();
+    EXPECT_EQ(warnings(), before);
 }
 
 } // namespace
