@@ -104,6 +104,42 @@ TEST_F(AdmobTest, TheRewardedCacheFillsOneLoadAtATimeAndRetriesFailures) {
     EXPECT_THAT(library->rewarded, SizeIs(5));
 }
 
+TEST_F(AdmobTest, ALoadThatIsNeverAnsweredFailsAfterItsTimeOut) {
+    Start();
+    StepFor(59.9);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    StepFor(0.2);
+    EXPECT_THAT(TakeEvents(), ElementsAre("failed_to_load [] No answer in 60 s", "not loaded"));
+    StepFor(5);
+    ASSERT_THAT(library->rewarded, SizeIs(2));
+    ASSERT_THAT(library->interstitials, SizeIs(2));
+
+    // Should the lost load answer after all, that is not taken for the one that replaced it.
+    library->rewarded[0].loaded = true;
+    library->rewarded[0].onLoaded();
+    library->interstitials[0].onFailedToLoad("Late");
+    Step();
+    EXPECT_FALSE(Ads()->IsRewardedReady());
+    FinishLoad(library->rewarded);
+    FinishLoad(library->interstitials);
+    EXPECT_TRUE(Ads()->IsRewardedReady() && Ads()->IsInterstitialReady());
+    EXPECT_THAT(library->interstitials, SizeIs(2));
+    TakeEvents();
+
+    Launch();
+    Start(R"("loadTimeout": 0)");
+    StepFor(300);
+    EXPECT_THAT(TakeEvents(), IsEmpty()) << "0 waits for ever";
+}
+
+TEST_F(AdmobTest, ALoadThatTimesOutIsReportedAsLaterThanAMinute) {
+    AddModule("AdsLogger", "IAdsLogger");
+    Start(R"("rewardedCacheSize": 1)");
+    StepFor(200, 0.25);
+    EXPECT_THAT(backend.Reports(), ElementsAre(HasSubstr(R"("requests":1,"timeout10Sec":1,"timeout20Sec":1,)"
+                                                         R"("timeout30Sec":1,"timeout60Sec":1,)")));
+}
+
 TEST_F(AdmobTest, HowARewardedShowEnds) {
     struct Case {
         Action<AdRecord&> before;
@@ -240,12 +276,13 @@ TEST_F(AdmobTest, InTheEditorNothingLoadsAndRewardsAreFree) {
 TEST_F(AdmobTest, ALibraryThatNeverRestsMayOutliveTheApplication) {
     Start();
     int failures = 0;
-    Ads()->OnRewardedAdLoadingFailed().Subscribe([&, main = std::this_thread::get_id()] {
+    Ads()->OnRewardedError().Subscribe([&, main = std::this_thread::get_id()](const RewardedAdErrorArgs&) {
         EXPECT_EQ(std::this_thread::get_id(), main);
         ++failures;
     });
+    // A failure to show, since the module ignores every answer to a load but the first.
     std::atomic<int> calls = 0;
-    const std::jthread thread([&calls, fail = library->rewarded[0].onFailedToLoad](const std::stop_token& stop) {
+    const std::jthread thread([&calls, fail = library->rewarded[0].onFailedToShow](const std::stop_token& stop) {
         for (; !stop.stop_requested(); ++calls) {
             fail("No fill");
             std::this_thread::sleep_for(std::chrono::microseconds(200));

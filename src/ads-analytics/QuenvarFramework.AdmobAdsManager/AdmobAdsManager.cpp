@@ -36,6 +36,13 @@ void AdmobAdsManager::Unload() {
     interstitialShow_ = {};
 }
 
+void AdmobAdsManager::ArmLoadTimeout(const Action<const std::string&>& fail) {
+    const float seconds = Settings()->loadTimeout;
+    if (seconds > 0)
+        GetApp()->Timer()->WaitForUnscaled(seconds).Done(
+            Guard(this, [fail, seconds] { fail(Format("No answer in {0} s", seconds)); }));
+}
+
 std::shared_ptr<const AdmobConfig> AdmobAdsManager::Settings() const {
     if (auto config = GetModuleConfig<AdmobConfig>())
         return config;

@@ -11,7 +11,9 @@
 namespace QuenvarFramework {
 
 /// The module that talks to the ads library. It keeps rewarded ads and interstitials loaded, one load of each kind at a
-/// time, and turns the library's callbacks into promises and events on the main thread.
+/// time, and turns the library's callbacks into promises and events on the main thread. A load that the library has not
+/// answered within `loadTimeout` has failed, and is retried like any other; should its answer come later, it is
+/// ignored.
 ///
 /// A show that a second one of its kind replaces ends at once: a rewarded one as `Canceled`, unless its reward was
 /// earned, and an interstitial with a rejection. In the editor nothing loads, and a rewarded show succeeds at once.
@@ -76,6 +78,9 @@ private:
         });
         return [enqueue](Args... args) { Dispatcher::RunOnMainThread([enqueue, args...] { enqueue(args...); }); };
     }
+
+    /// Calls `fail` with a message once the configured time for a load is up. `fail` must ignore a load that has ended.
+    void ArmLoadTimeout(const Action<const std::string&>& fail);
 
     void TryAddRewardedToCache();
     void HandleRewardedAdLoaded();

@@ -20,7 +20,8 @@ void AdmobConfig::Describe(TypeBuilder<AdmobConfig>& type) {
         .Field("useTestAds", &AdmobConfig::useTestAds)
         .Field("showBanner", &AdmobConfig::showBanner)
         .Field("androidConfig", &AdmobConfig::androidConfig)
-        .Field("iOSConfig", &AdmobConfig::iOSConfig);
+        .Field("iOSConfig", &AdmobConfig::iOSConfig)
+        .Field("loadTimeout", &AdmobConfig::loadTimeout);
 }
 
 } // namespace QuenvarFramework

@@ -26,6 +26,9 @@ struct AdmobConfig : ModuleConfig {
     bool showBanner = false;
     AdsConfig androidConfig;
     AdsConfig iOSConfig; ///< Not read.
+    /// In real seconds: a load unanswered by then has failed, since some networks never answer. 0 or less waits for
+    /// ever.
+    float loadTimeout = 60;
 };
 
 } // namespace QuenvarFramework

@@ -17,9 +17,16 @@ void AdmobAdsManager::TryAddInterstitialToCache() {
 
     const AdId id = ++lastAdId_;
     Platform::AdCallbacks callbacks;
-    callbacks.onLoaded = OnMainThread([this] { HandleInterstitialAdLoaded(); });
-    callbacks.onFailedToLoad = OnMainThread<const std::string&>(
-        [this](const std::string& message) { HandleInterstitialAdFailedToLoad(message); });
+    // The answer of a load that has timed out is not taken for that of the load after it.
+    callbacks.onLoaded = OnMainThread([this, id] {
+        if (loadingInterstitialAd_.id == id)
+            HandleInterstitialAdLoaded();
+    });
+    const auto failed = [this, id](const std::string& message) {
+        if (loadingInterstitialAd_.id == id)
+            HandleInterstitialAdFailedToLoad(message);
+    };
+    callbacks.onFailedToLoad = OnMainThread<const std::string&>(failed);
     callbacks.onFailedToShow = OnMainThread<const std::string&>(
         [this, id](const std::string& message) { HandleInterstitialAdFailedToShow(id, message); });
     callbacks.onClosed = OnMainThread([this, id] { HandleInterstitialAdClosed(id); });
@@ -27,6 +34,7 @@ void AdmobAdsManager::TryAddInterstitialToCache() {
     loadingInterstitialAd_ = {
         id, Slot<Platform::AdsLibrary>().CreateInterstitial(GetConfig().interstitialUnitId, callbacks)};
     loadingInterstitialAd_.object->Load();
+    ArmLoadTimeout(failed);
     Log(Format("Admob Ads Manager: Adding interstitial ad to the cache... Current cache size: {0}",
                loadedInterstitialAds_.size()));
 }

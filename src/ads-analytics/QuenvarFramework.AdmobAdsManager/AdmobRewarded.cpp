@@ -19,11 +19,18 @@ void AdmobAdsManager::TryAddRewardedToCache() {
 
     const AdId id = ++lastAdId_;
     Platform::AdCallbacks callbacks;
-    callbacks.onLoaded = OnMainThread([this] { HandleRewardedAdLoaded(); });
-    callbacks.onFailedToLoad = OnMainThread<const std::string&>([this](const std::string& message) {
+    // The answer of a load that has timed out is not taken for that of the load after it.
+    callbacks.onLoaded = OnMainThread([this, id] {
+        if (loadingRewardedAd_.id == id)
+            HandleRewardedAdLoaded();
+    });
+    const auto failed = [this, id](const std::string& message) {
+        if (loadingRewardedAd_.id != id)
+            return;
         HandleRewardedAdFailedToLoad(message);
         LoadingRewardedAd_OnAdFailedToLoad(message);
-    });
+    };
+    callbacks.onFailedToLoad = OnMainThread<const std::string&>(failed);
     callbacks.onOpening = OnMainThread([this] { HandleRewardedAdOpening(); });
     callbacks.onFailedToShow = OnMainThread<const std::string&>([this, id](const std::string& message) {
         HandleRewardedAdFailedToShow(id, message);
@@ -35,6 +42,8 @@ void AdmobAdsManager::TryAddRewardedToCache() {
     loadingRewardedAd_ = {id, Slot<Platform::AdsLibrary>().CreateRewarded(GetConfig().rewardedAdUnitId, callbacks)};
     loadingRewardedAd_.object->Load();
     OnRewardedAdRequested().Raise();
+    // Armed after the news of the request, so that whoever times requests finds one that timed out over a minute late.
+    ArmLoadTimeout(failed);
     Log(Format("Adding rewarded ad to the cache... Current ready ads amount: {0}", readyRewardedAds_.size()));
 }
 
