@@ -2,6 +2,9 @@
 
 #include "engine/assets/Scenes.h"
 #include "engine/graphics/Screen.h"
+#include "engine/ui/Label.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 using namespace ExampleGame;
@@ -59,6 +62,34 @@ TEST_P(GameLooks, EveryScreenShowsItsTextsWhole) {
     WaitForScene("GameScene");
     StepFor(1.5);
     Shoot("level");
+}
+
+// The counter's text shrinks to its rectangle, so the rectangle alone keeps it off the + beside it.
+TEST_P(GameLooks, TheLivesCounterStandsClearOfItsPlusButton) {
+    // In the canvas's units, beyond the outline: a few pixels apart even on a small phone.
+    constexpr float Clearance = 8;
+    device->language = GetParam().language;
+    Slot<Screen>().SetSize(GetParam().screen);
+    StartGame();
+    const Ref<SceneObject> text = ui.Find("LifesShop/Lifes");
+    const Ref<SceneObject> plus = ui.Find("LifesShop/Plus");
+    ASSERT_TRUE(text && plus);
+
+    struct Case {
+        int lifes;
+        float unlimitedSeconds;
+    };
+    for (const auto [lifes, unlimitedSeconds] : {Case{3, 0}, {5, 0}, {5, 600}}) {
+        Save().SetInt("Lifes", lifes);
+        Player().SetUnlimLifeTime(unlimitedSeconds);
+        Player().UpdateLifesUI();
+        Step();
+        Label& label = *text->GetComponent<Label>();
+        const Rect plusRect = plus->GetComponent<RectTransform>()->GetRect();
+        const float plusLeft = text->InverseTransformPoint(plus->TransformPoint(Vector3::From(plusRect.Min()))).x;
+        EXPECT_GE(plusLeft - label.Layout().Bounds().Max().x, Clearance) << '"' << label.Text() << '"';
+        EXPECT_THAT(ui.TextFaults(), testing::IsEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, GameLooks,
