@@ -2,6 +2,7 @@
 
 #include "dev-backend/Files.h"
 #include "dev-backend/Service.h"
+#include "dev-backend/WorkerPool.h"
 
 #include <httplib.h>
 
@@ -12,12 +13,23 @@ namespace {
 
 constexpr const char* Host = "127.0.0.1";
 constexpr std::size_t MaxBodyBytes = 1 << 20;
-constexpr std::size_t WorkerCount = 4;
+/// Enough for every game and test client at once, with room for the ones that hang.
+constexpr std::size_t MaxWorkers = 64;
 
 void Send(httplib::Response& response, const Answer& answer) {
     response.status = answer.status;
     response.set_content(answer.body, "application/json");
 }
+
+/// Gives each connection a worker of its own, so that a client that sends slowly holds up no other.
+class Workers final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> job) override { pool_.Run(std::move(job)); }
+    void shutdown() override { pool_.Stop(); }
+
+private:
+    WorkerPool pool_{MaxWorkers};
+};
 
 } // namespace
 
@@ -42,7 +54,7 @@ public:
 
 private:
     void Configure() {
-        http_.new_task_queue = [] { return new httplib::ThreadPool(WorkerCount); };
+        http_.new_task_queue = [] { return new Workers; };
         // A connection kept alive would hold a worker, and delay a stop, until it timed out.
         http_.set_keep_alive_max_count(1);
         http_.set_keep_alive_timeout(2);

@@ -1,5 +1,11 @@
 #include "ServerFixture.h"
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <deque>
 #include <fstream>
 #include <thread>
 
@@ -10,6 +16,36 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 using ServerTest = ServerFixture;
+using namespace std::chrono_literals;
+
+/// A client that writes its request by hand, as slowly as it likes.
+class HandClient {
+public:
+    explicit HandClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("cannot connect");
+    }
+    HandClient(const HandClient&) = delete;
+    ~HandClient() { ::close(socket_); }
+
+    /// False once the server no longer takes it.
+    bool Send(std::string_view text) const {
+        return ::send(socket_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+    }
+
+    /// Whether the server has answered or closed the connection, waiting up to `wait` for it.
+    bool IsEnded(std::chrono::milliseconds wait = 0ms) const {
+        pollfd connection{.fd = socket_, .events = POLLIN, .revents = 0};
+        return ::poll(&connection, 1, static_cast<int>(wait.count())) != 0;
+    }
+
+private:
+    int socket_;
+};
+
+/// Headers in full and the first byte of a body.
+constexpr std::string_view HalfSentRequest = "POST /Client/GetUserData HTTP/1.1\r\nContent-Length: 100\r\n\r\n{";
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -116,6 +152,19 @@ TEST_F(ServerTest, ManyClientsAtOnceNeitherOverdrawNorArePaidTwice) {
     EXPECT_EQ(countAccepted("SpendKeplets", R"("{\"amount\":7}")"), 14);
     EXPECT_EQ(countAccepted("ClaimQuestReward", R"({"data":{"id":"test_quest","progress":3}})"), 1);
     EXPECT_EQ(player.Balance(), 2 + 25);
+}
+
+TEST_F(ServerTest, AnswersAPlayerWhileRequestsThatArriveSlowlyAreStillOpen) {
+    const Player player = LogIn();
+    std::deque<HandClient> slow;
+    for (int i = 0; i < 16; ++i)
+        ASSERT_TRUE(slow.emplace_back(Port()).Send(HalfSentRequest));
+
+    // The player's client gives up after 5 s. The slow requests still being open shows that the answer did not
+    // merely wait for the server to drop them.
+    EXPECT_EQ(player.Balance(), 100);
+    for (const HandClient& client : slow)
+        EXPECT_FALSE(client.IsEnded()) << "the player was answered only once the slow requests were dropped";
 }
 
 TEST_F(ServerTest, RestartsOnItsPortWithItsSessionsAndKeepsNoSecretInTheClear) {
