@@ -1,5 +1,6 @@
 #include "dev-backend/Server.h"
 
+#include "dev-backend/ConnectionStream.h"
 #include "dev-backend/Files.h"
 #include "dev-backend/Service.h"
 #include "dev-backend/WorkerPool.h"
@@ -15,6 +16,9 @@ constexpr const char* Host = "127.0.0.1";
 constexpr std::size_t MaxBodyBytes = 1 << 20;
 /// Enough for every game and test client at once, with room for the ones that hang.
 constexpr std::size_t MaxWorkers = 64;
+/// The time a client has to send a whole request. A game sends its request at once; a client that trickled its bytes
+/// would otherwise hold its worker for as long as it liked.
+constexpr std::chrono::seconds RequestTime{3};
 
 void Send(httplib::Response& response, const Answer& answer) {
     response.status = answer.status;
@@ -29,6 +33,29 @@ public:
 
 private:
     WorkerPool pool_{MaxWorkers};
+};
+
+/// The library's server, reading each request by one deadline.
+class HttpServer final : public httplib::Server {
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        bool served = false;
+        if (!IsStopping()) {
+            const auto writeTimeout =
+                std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_);
+            ConnectionStream stream(socket, ConnectionStream::Clock::now() + RequestTime, writeTimeout,
+                                    [this] { return IsStopping(); });
+            // One request per connection: a connection kept alive would hold its worker, and delay a stop, until it
+            // timed out.
+            bool closed = false;
+            served = process_request(stream, true, closed, nullptr);
+        }
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return served;
+    }
+
+    bool IsStopping() const { return svr_sock_ == INVALID_SOCKET; }
 };
 
 } // namespace
@@ -55,9 +82,6 @@ public:
 private:
     void Configure() {
         http_.new_task_queue = [] { return new Workers; };
-        // A connection kept alive would hold a worker, and delay a stop, until it timed out.
-        http_.set_keep_alive_max_count(1);
-        http_.set_keep_alive_timeout(2);
         http_.set_tcp_nodelay(true);
         // Routed by hand: the library's patterns are recursive regular expressions, costly to build and to run.
         http_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
@@ -116,7 +140,7 @@ private:
 
     Service service_;
     Files files_;
-    httplib::Server http_;
+    HttpServer http_;
     int port_ = 0;
     std::string address_;
     std::thread listener_;

@@ -167,6 +167,21 @@ TEST_F(ServerTest, AnswersAPlayerWhileRequestsThatArriveSlowlyAreStillOpen) {
         EXPECT_FALSE(client.IsEnded()) << "the player was answered only once the slow requests were dropped";
 }
 
+TEST_F(ServerTest, EndsARequestThatTakesTooLongThoughNoPauseInItIsLong) {
+    const HandClient headers(Port()), body(Port());
+    ASSERT_TRUE(headers.Send("POST /Client/GetUserData HTTP/1.1\r\nX-Padding: "));
+    ASSERT_TRUE(body.Send(HalfSentRequest));
+
+    // A byte every quarter of a second: each comes in good time, and the whole would take 25 s.
+    for (int i = 0; i < 60 && !(headers.IsEnded() && body.IsEnded()); ++i) {
+        headers.Send("x");
+        body.Send(" ");
+        std::this_thread::sleep_for(250ms);
+    }
+    EXPECT_TRUE(headers.IsEnded()) << "the headers were awaited for 15 s";
+    EXPECT_TRUE(body.IsEnded()) << "the body was awaited for 15 s";
+}
+
 TEST_F(ServerTest, RestartsOnItsPortWithItsSessionsAndKeepsNoSecretInTheClear) {
     options.database = folder / "backend.sqlite";
     const Player player = LogIn("secret-login-id");
