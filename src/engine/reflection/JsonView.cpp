@@ -25,7 +25,7 @@ const json::value& Unwrap(const void* value) {
     throw JsonError(Format("expected {0}, found {1}", wanted, Names[static_cast<int>(found)]));
 }
 
-/// Says the number as it was read, also one that is too large for a double.
+/// Says the number as the parser holds it: one too large for a double as "Infinity", not as the `null` of `ToString`.
 [[noreturn]] void ThrowOutOfRange(const json::value& number) {
     throw JsonError(Format("{0} is out of range", json::serialize(number)));
 }
